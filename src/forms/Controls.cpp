@@ -1,0 +1,183 @@
+#include "forms/Controls.h"
+
+#include <algorithm>
+
+// --- tab control ---------------------------------------------------------
+
+void TTabControl::SetTabIndex(int index) {
+  if (index == tabIndex_) return;
+  tabIndex_ = index;
+  SyncSelection();
+  Changed();
+  if (OnChange) OnChange(this);
+}
+
+TTabItem* TTabControl::ActiveTab() const {
+  if (tabIndex_ < 0 || tabIndex_ >= TabCount()) return nullptr;
+  return tabs_[static_cast<size_t>(tabIndex_)];
+}
+
+void TTabControl::Realign() {
+  const TRectF content = ContentRect();
+  for (TTabItem* tab : tabs_) {
+    tab->SetPosition({content.Left, content.Top});
+    tab->SetSize(content.Width(), content.Height());
+    tab->Realign();
+  }
+}
+
+void TTabControl::AddTab(TTabItem* tab) {
+  tabs_.push_back(tab);
+  SyncSelection();
+}
+
+void TTabControl::RemoveTab(TTabItem* tab) { tabs_.erase(std::remove(tabs_.begin(), tabs_.end(), tab), tabs_.end()); }
+
+void TTabControl::SyncSelection() {
+  for (int i = 0; i < TabCount(); ++i) {
+    TTabItem* t = tabs_[static_cast<size_t>(i)];
+    t->isSelected_ = (i == tabIndex_);
+    t->SetVisible(i == tabIndex_);
+  }
+}
+
+TTabItem::~TTabItem() {
+  if (tabControl_) tabControl_->RemoveTab(this);
+}
+
+void TTabItem::SetParent(TControl* parent) {
+  if (tabControl_) tabControl_->RemoveTab(this);
+  TControl::SetParent(parent);
+  tabControl_ = dynamic_cast<TTabControl*>(parent);
+  if (tabControl_) {
+    tabControl_->AddTab(this);
+    SetAlign(TAlignLayout::Client);
+  }
+}
+
+void TTabItem::SetIsSelected(bool s) {
+  // The stored flag marks the header only; the tab control's index decides
+  // which page shows, and a stored flag raises no event.
+  if (!tabControl_) isSelected_ = s;
+}
+
+// --- grid ------------------------------------------------------------------
+
+TStringColumn::~TStringColumn() {
+  if (auto* grid = dynamic_cast<TStringGrid*>(Parent())) grid->RemoveColumn(this);
+}
+
+void TStringColumn::SetParent(TControl* parent) {
+  if (auto* old = dynamic_cast<TStringGrid*>(Parent())) old->RemoveColumn(this);
+  TControl::SetParent(parent);
+  if (auto* grid = dynamic_cast<TStringGrid*>(parent)) grid->AddColumn(this);
+}
+
+void TStringColumn::SetColumnWidth(float w) { SetWidth(std::max(w, kMinWidth)); }
+
+void TStringGrid::AddColumn(TStringColumn* c) {
+  // Columns come with the definition, before any row; should a column arrive
+  // later, the cells move to keep every column's text under its column.
+  std::vector<String> cells(static_cast<size_t>(rowCount_) * (columns_.size() + 1));
+  for (int r = 0; r < rowCount_; ++r) {
+    for (size_t k = 0; k < columns_.size(); ++k) {
+      cells[static_cast<size_t>(r) * (columns_.size() + 1) + k] = std::move(cells_[Slot(static_cast<int>(k), r)]);
+    }
+  }
+  columns_.push_back(c);
+  cells_ = std::move(cells);
+}
+
+void TStringGrid::RemoveColumn(TStringColumn* c) {
+  const auto it = std::find(columns_.begin(), columns_.end(), c);
+  if (it == columns_.end()) return;
+  const size_t gone = static_cast<size_t>(it - columns_.begin());
+  std::vector<String> cells;
+  cells.reserve(static_cast<size_t>(rowCount_) * (columns_.size() - 1));
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (i % columns_.size() != gone) cells.push_back(std::move(cells_[i]));
+  }
+  columns_.erase(it);
+  cells_ = std::move(cells);
+}
+
+void TStringGrid::SetRowCount(int count) {
+  count = std::max(count, 0);
+  if (count == rowCount_) return;
+  cells_.resize(static_cast<size_t>(count) * columns_.size());
+  if (count < rowCount_) {
+    // Rows that went must not leave their text behind.
+    cells_.shrink_to_fit();
+    changes_.LastRow = std::min(changes_.LastRow, count - 1);
+  }
+  rowCount_ = count;
+  Changed();
+}
+
+const String& TStringGrid::Cells(int col, int row) const {
+  static const String kEmpty;
+  if (col < 0 || col >= ColumnCount() || row < 0 || row >= rowCount_) return kEmpty;
+  return cells_[Slot(col, row)];
+}
+
+void TStringGrid::SetCells(int col, int row, String text) {
+  if (col < 0 || col >= ColumnCount() || row < 0 || row >= rowCount_) return;
+  cells_[Slot(col, row)] = std::move(text);
+  if (changes_.LastRow < changes_.FirstRow) {
+    changes_.FirstRow = changes_.LastRow = row;
+  } else {
+    changes_.FirstRow = std::min(changes_.FirstRow, row);
+    changes_.LastRow = std::max(changes_.LastRow, row);
+  }
+  Changed();
+}
+
+TStringGrid::Changes TStringGrid::TakeChanges() {
+  Changes taken = changes_;
+  changes_ = Changes{rowCount_, 0, -1};
+  return taken;
+}
+
+bool TStringGrid::DragOver(const TDragObject& data, TPointF point) {
+  bool accept = false;
+  if (OnDragOver) OnDragOver(this, data, point, accept);
+  return accept;
+}
+
+void TStringGrid::DragDrop(const TDragObject& data, TPointF point) {
+  if (OnDragDrop) OnDragDrop(this, data, point);
+}
+
+// --- memo ------------------------------------------------------------------
+
+void TMemoLines::Changed() {
+  if (!memo_.fromView_) memo_.Changed();
+}
+
+TMemoLines& TMemo::Lines() {
+  if (View()) View()->FlushEdits();
+  return lines_;
+}
+
+String TMemo::Text() { return Lines().Text(); }
+
+void TMemo::TakeUserLines(std::vector<String> lines) {
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{fromView_};
+  fromView_ = true;
+  lines_.Assign(std::move(lines));
+}
+
+// --- buttons and actions ----------------------------------------------------
+
+String TSpeedButton::Text() const { return action_ ? action_->Text() : String(); }
+
+void TSpeedButton::Click() {
+  if (action_) action_->Execute();
+}
+
+void TAction::Execute() {
+  if (OnExecute) OnExecute(this);
+}

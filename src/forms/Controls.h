@@ -1,0 +1,228 @@
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "forms/Classes.h"
+#include "rtl/StringList.h"
+
+class TAction;
+class TTabItem;
+class TStringColumn;
+
+// One drag as the platform describes it to a drag handler.
+struct TDragObject {
+  TObject* Source = nullptr;  // set only for drags begun inside the program
+  std::vector<String> Files;  // full paths, in the order the drag listed them
+  String Data;                // the drag's plain text, if any
+};
+
+using TDragOverEvent =
+    std::function<void(TObject* Sender, const TDragObject& Data, const TPointF& Point, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, const TDragObject& Data, const TPointF& Point)>;
+
+class TTabControl : public TControl {
+ public:
+  using TControl::TControl;
+
+  int TabIndex() const { return tabIndex_; }
+  // Makes the tab at that position active; OnChange follows only when the
+  // index takes another value, once the new tab is the active one.
+  void SetTabIndex(int index);
+  // The tab at TabIndex, or nullptr when TabIndex lies outside the tabs.
+  TTabItem* ActiveTab() const;
+  int TabCount() const { return static_cast<int>(tabs_.size()); }
+  TTabItem* Tabs(int index) const { return tabs_.at(static_cast<size_t>(index)); }
+  float TabHeight() const { return tabHeight_; }
+
+  TRectF ContentRect() const override { return {0, tabHeight_, Width(), Height()}; }
+  // Every page takes the content area, the hidden ones too, so that a page
+  // shows at its right size the moment it is selected.
+  void Realign() override;
+
+  TNotifyEvent OnChange;
+
+ private:
+  friend class TTabItem;
+  void AddTab(TTabItem* tab);
+  void RemoveTab(TTabItem* tab);
+  void SyncSelection();
+
+  std::vector<TTabItem*> tabs_;
+  int tabIndex_ = -1;
+  float tabHeight_ = 24;
+};
+
+// A page of a tab control; its children show only while it is the active tab.
+class TTabItem : public TControl {
+ public:
+  using TControl::TControl;
+  ~TTabItem() override;
+  void SetParent(TControl* parent) override;
+
+  const String& Text() const { return text_; }
+  void SetText(String t) {
+    text_ = std::move(t);
+    Changed();
+  }
+  bool IsSelected() const { return isSelected_; }
+  void SetIsSelected(bool s);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool w) { wordWrap_ = w; }
+  TTabControl* TabControl() const { return tabControl_; }
+
+ private:
+  friend class TTabControl;
+  String text_;
+  bool isSelected_ = false;
+  bool wordWrap_ = false;
+  TTabControl* tabControl_ = nullptr;
+};
+
+class TStringColumn : public TControl {
+ public:
+  static constexpr float kMinWidth = 10;
+  using TControl::TControl;
+  ~TStringColumn() override;
+  void SetParent(TControl* parent) override;
+
+  const String& Header() const { return header_; }
+  void SetHeader(String h) { header_ = std::move(h); }
+  // Never narrower than kMinWidth.
+  void SetColumnWidth(float w);
+
+ private:
+  String header_;
+};
+
+// The grid of text cells. Cells are addressed column first, then row; the
+// columns are its TStringColumn children in stored order.
+class TStringGrid : public TControl {
+ public:
+  using TControl::TControl;
+
+  int RowCount() const { return rowCount_; }
+  // Keeps the rows below the new count, drops the others; new rows read as empty.
+  void SetRowCount(int count);
+  // The text last written to the cell; empty text outside the grid.
+  const String& Cells(int col, int row) const;
+  void SetCells(int col, int row, String text);
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TStringColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
+  float RowHeight() const { return rowHeight_; }
+  void SetRowHeight(float h) { rowHeight_ = h; }
+
+  // The platform's drag handling calls these. DragOver answers whether the
+  // drag is accepted (false before the handler runs).
+  bool DragOver(const TDragObject& data, TPointF point);
+  void DragDrop(const TDragObject& data, TPointF point);
+
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+
+  // What changed since the view last took the changes: the row count it saw
+  // and the range of rows whose cells were written. Reset by TakeChanges.
+  struct Changes {
+    int OldRowCount = 0;
+    int FirstRow = 0;
+    int LastRow = -1;
+  };
+  Changes TakeChanges();
+
+ private:
+  friend class TStringColumn;
+  void AddColumn(TStringColumn* c);
+  void RemoveColumn(TStringColumn* c);
+  size_t Slot(int col, int row) const { return static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(col); }
+
+  std::vector<TStringColumn*> columns_;
+  std::vector<String> cells_;  // row-major, ColumnCount() per row
+  int rowCount_ = 0;
+  float rowHeight_ = 21;
+  Changes changes_;
+};
+
+// The memo's lines; each change reaches the memo's view.
+class TMemoLines : public TStringList {
+ public:
+  explicit TMemoLines(class TMemo& memo) : memo_(memo) {}
+
+ protected:
+  void Changed() override;
+
+ private:
+  TMemo& memo_;
+};
+
+class TMemo : public TControl {
+ public:
+  explicit TMemo(TComponent* owner) : TControl(owner), lines_(*this) {}
+
+  // The lines, with the user's typing taken in first.
+  TMemoLines& Lines();
+  // The lines joined with line feeds; empty exactly when there is no line or one empty line.
+  String Text();
+  bool WordWrap() const { return false; }
+  // The view hands the user's text over without being told of its own change.
+  void TakeUserLines(std::vector<String> lines);
+
+ private:
+  friend class TMemoLines;
+  TMemoLines lines_;
+  bool fromView_ = false;
+};
+
+class TToolBar : public TControl {
+ public:
+  explicit TToolBar(TComponent* owner) : TControl(owner) {
+    SetAlign(TAlignLayout::Top);
+    SetHeight(40);
+  }
+};
+
+class TSpeedButton : public TControl {
+ public:
+  explicit TSpeedButton(TComponent* owner) : TControl(owner) { SetCanFocus(false); }
+  TAction* Action() const { return action_; }
+  void SetAction(TAction* a) { action_ = a; }
+  // The action's text when bound to one.
+  String Text() const;
+  // A click: runs the action.
+  void Click();
+
+ private:
+  TAction* action_ = nullptr;
+};
+
+class TActionList : public TComponent {
+ public:
+  using TComponent::TComponent;
+};
+
+class TAction : public TComponent {
+ public:
+  using TComponent::TComponent;
+  const String& Text() const { return text_; }
+  void SetText(String t) { text_ = std::move(t); }
+  TActionList* ActionList() const { return list_; }
+  void SetActionList(TActionList* l) { list_ = l; }
+  // Calls OnExecute with the action as Sender.
+  void Execute();
+
+  TNotifyEvent OnExecute;
+
+ private:
+  String text_;
+  TActionList* list_ = nullptr;
+};
+
+// Holds the window's style set: the data of an embedded style resource.
+class TStyleBook : public TComponent {
+ public:
+  using TComponent::TComponent;
+  std::string_view Resource() const { return resource_; }
+  void SetResource(std::string_view data) { resource_ = data; }
+
+ private:
+  std::string_view resource_;
+};

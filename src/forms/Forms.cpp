@@ -1,0 +1,64 @@
+#include "forms/Forms.h"
+
+#include "forms/Names.h"
+#include "forms/Resources.h"
+#include "rtl/Utf.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(std::unique_ptr<TPlatform> platform) : TComponent(nullptr), platform_(std::move(platform)) {}
+
+TApplication::~TApplication() {
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::CreateForms() {
+  created_ = true;
+  auto pending = std::move(registrations_);
+  registrations_.clear();
+  for (auto& registration : pending) {
+    TForm* form = registration.create(*this);
+    if (!mainForm_) mainForm_ = form;
+  }
+}
+
+void TApplication::Run() {
+  CreateForms();
+  if (!mainForm_) return;
+  mainForm_->SetVisible(true);
+  platform_->ShowForm(*mainForm_);
+  if (!terminated_) platform_->RunLoop();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  platform_->Terminate();
+}
+
+void TApplication::HandleException(TObject*) {
+  try {
+    try {
+      throw;
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::bad_alloc&) {
+      ShowException(EOutOfMemory());
+    } catch (const std::exception& e) {
+      ShowException(Exception(Utf8ToString(e.what())));
+    } catch (...) {
+      ShowException(Exception(u"Unknown exception"));
+    }
+  } catch (...) {
+    // Showing the message failed too (no memory left for it): the program goes on.
+  }
+}
+
+void TApplication::ShowException(const Exception& e) { platform_->ShowMessage(DisplayMessage(e)); }
+
+void InitInheritedComponent(TForm& form) {
+  const TFormClassInfo* info = form.ClassInfo();
+  if (!info) throw EResNotFound(u"A plain form has no stored definition");
+  form.ReadDefinition(FindResource(LowerCaseAscii(info->ClassName)));
+}
