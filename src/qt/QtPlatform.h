@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <unordered_set>
+
+#include "forms/Forms.h"
+
+class FormWindow;
+class ControlView;
+
+// The platform behind TApplication on Qt Widgets.
+class QtPlatform : public TPlatform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  void ShowForm(TForm& form) override;
+  void RunLoop() override;
+  void Terminate() override;
+  void ShowMessage(const String& text) override;
+  void AfterEvent() override;
+
+  // A view whose model changed; it refreshes after the running handler, or on
+  // the next turn of the event loop when no handler runs.
+  void ScheduleRefresh(ControlView* view);
+  void Forget(ControlView* view);
+  FormWindow* MainWindow() const { return window_.get(); }
+
+  static QtPlatform* Instance();
+
+ private:
+  void RefreshPending();
+
+  std::unique_ptr<FormWindow> window_;
+  std::unordered_set<ControlView*> pending_;
+  bool refreshQueued_ = false;
+};
+
+// The program's start-up on this platform: makes the Qt application and the
+// application object, runs body (Initialize, CreateForm, Run), and frees the
+// application object when the event loop has ended. An exception that escapes
+// body is reported on standard error and ends the process with status 1.
+int RunOnPlatform(const std::function<void()>& body);
