@@ -1,0 +1,153 @@
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "QtWindowFixture.h"
+#include "qt/QtText.h"
+
+namespace {
+
+using WindowTest = QtWindowFixture;
+
+QRect Geometry(QWidget& w) { return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()); }
+
+TEST_F(WindowTest, OpensWithItsTitleTabsToolbarAndEmptyGrid) {
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Renvelo! 2"));
+  EXPECT_EQ(Window().size(), QSize(640, 473));
+  EXPECT_EQ(Tabs().HeaderRect(0).topLeft(), QPoint(0, 0));
+  EXPECT_EQ(Tabs().HeaderRect(0).height(), 24);
+  EXPECT_EQ(Tabs().HeaderRect(1).left(), Tabs().HeaderRect(0).right() + 1);
+  EXPECT_EQ(Geometry(ViewWidget(form->ToolBar1)), QRect(0, 24, 640, 40));
+  EXPECT_EQ(Geometry(ViewWidget(form->SpeedButton1)), QRect(8, 32, 121, 22));
+  EXPECT_EQ(Geometry(ViewWidget(form->SpeedButton2)), QRect(136, 32, 80, 22));
+  EXPECT_EQ(static_cast<QAbstractButton&>(ViewWidget(form->SpeedButton1)).text(), QStringLiteral("ファイルリストの消去"));
+  EXPECT_EQ(static_cast<QAbstractButton&>(ViewWidget(form->SpeedButton2)).text(), QStringLiteral("実行"));
+  EXPECT_EQ(Geometry(Grid()), QRect(0, 64, 640, 409));
+  EXPECT_TRUE(Grid().isVisible());
+  EXPECT_FALSE(Memo().isVisible());
+  EXPECT_EQ(Grid().model()->rowCount(), 0);
+  const QString headers[] = {QStringLiteral("パス"), QStringLiteral("現在のファイル名"), QStringLiteral("新しいファイル名")};
+  const int widths[] = {41, 233, 264};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Grid().model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
+    EXPECT_EQ(Grid().horizontalHeader()->sectionSize(i), widths[i]);
+  }
+  EXPECT_EQ(Grid().horizontalHeader()->sectionPosition(2), 274);
+  EXPECT_EQ(Grid().horizontalHeader()->height(), 21);
+}
+
+TEST_F(WindowTest, TabClicksMoveNamesToTheMemoAndBack) {
+  Drop({u"/d/a", u"/d/b"});
+  EXPECT_EQ(Grid().model()->rowCount(), 2);
+  EXPECT_EQ(Grid().model()->index(1, 1).data().toString(), QStringLiteral("b"));
+  EXPECT_EQ(Grid().verticalHeader()->sectionSize(0), 21);
+
+  ClickTab(1);
+  EXPECT_EQ(form->TabControl1->ActiveTab(), form->TabItemFileNameEdit);
+  EXPECT_TRUE(Memo().isVisible());
+  EXPECT_FALSE(Grid().isVisible());
+  EXPECT_FALSE(ViewWidget(form->ToolBar1).isVisible());
+  EXPECT_EQ(Memo().toPlainText(), QStringLiteral("a\nb"));
+  EXPECT_EQ(Geometry(Memo()), QRect(0, 24, 640, 449));
+
+  Memo().setFocus();
+  Memo().selectAll();
+  Type(&Memo(), QStringLiteral("新しい名前"));
+  QTest::keyClick(&Memo(), Qt::Key_Return);
+  Type(&Memo(), QStringLiteral("  spaced\u00a0name "));
+  ClickTab(0);
+  EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"新しい名前");
+  EXPECT_EQ(form->StringGrid1->Cells(2, 1), u"  spaced\u00a0name ") << "typed text reaches the cell unaltered";
+  EXPECT_EQ(Grid().model()->index(0, 2).data().toString(), QStringLiteral("新しい名前"));
+
+  ClickTab(0);  // the tab already showing: nothing runs
+  EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"新しい名前");
+}
+
+TEST_F(WindowTest, EveryKeystrokeInACellReachesTheGridBeforeTheEditorCloses) {
+  Drop({u"/d/a"});
+  for (int col = 0; col < 3; ++col) {
+    const QModelIndex cell = Grid().model()->index(0, col);
+    Grid().setFocus();
+    Grid().setCurrentIndex(cell);
+    Grid().edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(Grid().indexWidget(cell) ? Grid().indexWidget(cell)
+                                                                     : QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type(editor, QStringLiteral("x"));
+    EXPECT_EQ(form->StringGrid1->Cells(col, 0), u"x");
+    Type(editor, QStringLiteral("年"));
+    EXPECT_EQ(form->StringGrid1->Cells(col, 0), u"x年");
+    EXPECT_EQ(editor->cursorPosition(), 2) << "the caret stays where the user types";
+
+    // The run button takes no focus: the cell stays open for typing.
+    ClickButton(form->SpeedButton2);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+}
+
+TEST_F(WindowTest, TheClearButtonEmptiesGridAndMemo) {
+  Drop({u"/d/a", u"/d/b", u"/d/c"});
+  ClickTab(1);
+  ClickTab(0);
+  ClickButton(form->SpeedButton1);
+  EXPECT_EQ(form->StringGrid1->RowCount(), 0);
+  EXPECT_EQ(Grid().model()->rowCount(), 0);
+  EXPECT_EQ(form->Memo2->Lines().Count(), 0);
+  EXPECT_TRUE(Memo().toPlainText().isEmpty());
+  Drop({u"/n/x", u"/n/y"});
+  EXPECT_EQ(Grid().model()->rowCount(), 2);
+  EXPECT_EQ(Grid().model()->index(0, 0).data().toString(), QStringLiteral("/n/"));
+}
+
+TEST_F(WindowTest, TheIndexErrorShowsInAPlainBoxAndTheWindowWorksOn) {
+  Drop({u"/d/a", u"/d/b", u"/d/c"});
+  ClickTab(1);
+  Memo().setPlainText(QStringLiteral("only one"));
+  const Box box = ExpectMessageBox([&] { ClickTab(0); });
+  EXPECT_EQ(box.text, QStringLiteral("リストのインデックスが範囲を超えています (1)"));
+  EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+  EXPECT_TRUE(box.title.isEmpty());
+  EXPECT_EQ(form->TabControl1->ActiveTab(), form->TabItemFileList);
+  EXPECT_TRUE(Grid().isVisible());
+  EXPECT_EQ(Grid().model()->index(0, 2).data().toString(), QStringLiteral("only one"));
+  EXPECT_EQ(form->StringGrid1->Cells(2, 1), u"");
+
+  ClickTab(1);
+  EXPECT_EQ(Memo().toPlainText(), QStringLiteral("only one\nb\nc"));
+}
+
+TEST_F(WindowTest, ResizingFollowsTheWindowWhileColumnsKeepTheirWidths) {
+  Window().resize(900, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(Geometry(Grid()), QRect(0, 64, 900, 536));
+  EXPECT_EQ(Geometry(ViewWidget(form->ToolBar1)), QRect(0, 24, 900, 40));
+  EXPECT_EQ(Geometry(ViewWidget(form->SpeedButton2)), QRect(136, 32, 80, 22));
+  EXPECT_EQ(Grid().horizontalHeader()->sectionSize(2), 264);
+  ClickTab(1);
+  EXPECT_EQ(Geometry(Memo()), QRect(0, 24, 900, 576));
+
+  ClickTab(0);
+  Grid().horizontalHeader()->resizeSection(0, 3);
+  EXPECT_EQ(Grid().horizontalHeader()->sectionSize(0), 10);
+  EXPECT_EQ(form->StringColumn3->Width(), 10);
+  Grid().horizontalHeader()->resizeSection(1, 300);
+  EXPECT_EQ(form->StringColumn1->Width(), 300);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheApplicationWithoutAsking) {
+  Drop({u"/d/a"});
+  bool asked = false;
+  QTimer::singleShot(0, [&] { asked = QApplication::activeModalWidget() != nullptr; });
+  Window().close();
+  QApplication::processEvents();
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+}  // namespace
