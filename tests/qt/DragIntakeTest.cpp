@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/Main.h"
+#include "forms/HeadlessPlatform.h"
+#include "qt/DragIntake.h"
+
+namespace {
+
+// Drag events need a GUI application (for the default drop action).
+QApplication& GuiApp() {
+  static int argc = 1;
+  static char name[] = "qt_drop_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+QMimeData* UriList(const QByteArray& payload, const QString& text = {}) {
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("text/uri-list"), payload);
+  if (!text.isNull()) mime->setText(text);
+  return mime;
+}
+
+TEST(DragObjectFromMime, TakesTheRawListBytesAndThePlainText) {
+  GuiApp();
+  std::unique_ptr<QMimeData> mime(UriList("file:///d/%83%65.txt\r\nfile:///d/%E6%97%A5\r\n", "some text"));
+  const TDragObject drag = DragObjectFromMime(*mime);
+  EXPECT_EQ(drag.Source, nullptr);
+  EXPECT_EQ(drag.Files, (std::vector<String>{{u'/', u'd', u'/', 0xDC83, u'e', u'.', u't', u'x', u't'}, u"/d/日"}));
+  EXPECT_EQ(drag.Data, u"some text");
+
+  TObject inside;
+  EXPECT_EQ(DragObjectFromMime(*mime, &inside).Source, &inside);
+}
+
+TEST(DragObjectFromMime, ReadsTheListQtItselfWrites) {
+  GuiApp();
+  // What another Qt program puts on the wire for awkward names.
+  const QStringList names = {"/tmp/a b#c%d?.txt", "/tmp/日本語/", "/", "/tmp/x;y=z&w+v"};
+  QList<QUrl> urls;
+  for (const QString& n : names) urls << QUrl::fromLocalFile(n);
+  QMimeData mime;
+  mime.setUrls(urls);
+  std::vector<String> expected;
+  for (const QString& n : names) expected.push_back(String(reinterpret_cast<const char16_t*>(n.utf16()), n.size()));
+  EXPECT_EQ(DragObjectFromMime(mime).Files, expected);
+}
+
+TEST(DragObjectFromMime, ATextOnlyDragHasNoFiles) {
+  GuiApp();
+  QMimeData mime;
+  mime.setText(QStringLiteral("file:///looks/like/a/path"));
+  const TDragObject drag = DragObjectFromMime(mime);
+  EXPECT_TRUE(drag.Files.empty());
+  EXPECT_EQ(drag.Data, u"file:///looks/like/a/path");
+}
+
+// A grid whose handlers record what they were given.
+class IntakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiApp();
+    platform = new THeadlessPlatform;
+    Application = new TApplication(std::unique_ptr<TPlatform>(platform));
+    grid = new TStringGrid(Application);
+    grid->OnDragOver = [this](TObject* sender, const TDragObject& data, const TPointF& point, bool& accept) {
+      overs.push_back({sender, data.Files, point, accept});
+      if (throwInOver) throw Exception(u"over failed");
+      accept = acceptDrags;
+    };
+    grid->OnDragDrop = [this](TObject* sender, const TDragObject& data, const TPointF& point) {
+      drops.push_back({sender, data.Files, point, false});
+      if (throwInDrop) throw Exception(u"drop failed");
+    };
+  }
+  void TearDown() override { delete Application; }
+
+  struct Call {
+    TObject* sender;
+    std::vector<String> files;
+    TPointF point;
+    bool acceptOnEntry;
+  };
+
+  bool Enter(const QMimeData* mime, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+    QDragEnterEvent e(QPoint(5, 30), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    const bool accepted = intake.Over(e, *grid, {5, 30});
+    EXPECT_EQ(e.isAccepted(), accepted);
+    if (accepted) {
+      EXPECT_EQ(e.dropAction(), Qt::CopyAction);
+    }
+    return accepted;
+  }
+  bool Move(const QMimeData* mime, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+    QDragMoveEvent e(QPoint(7, 40), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    const bool accepted = intake.Over(e, *grid, {7, 40});
+    EXPECT_EQ(e.isAccepted(), accepted);
+    return accepted;
+  }
+  // Whether the drop counted as performed, with the copy action.
+  bool Drop(const QMimeData* mime, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+    QDropEvent e(QPointF(7, 40), actions, mime, Qt::NoButton, Qt::NoModifier);
+    intake.Drop(e, *grid, {7, 40});
+    return e.isAccepted() && e.dropAction() == Qt::CopyAction;
+  }
+
+  THeadlessPlatform* platform = nullptr;
+  TStringGrid* grid = nullptr;
+  GridDragIntake intake;
+  bool acceptDrags = true;
+  bool throwInOver = false;
+  bool throwInDrop = false;
+  std::vector<Call> overs;
+  std::vector<Call> drops;
+};
+
+TEST_F(IntakeTest, EveryStepAsksTheHandlerAfreshAndTheDropFollowsAnAcceptedOne) {
+  std::unique_ptr<QMimeData> mime(UriList("file:///d/a\r\n"));
+  EXPECT_TRUE(Enter(mime.get()));
+  // A source may change what it offers while the drag goes on.
+  mime->setData(QStringLiteral("text/uri-list"), "file:///d/a\r\nfile:///d/b\r\n");
+  EXPECT_TRUE(Move(mime.get()));
+  EXPECT_TRUE(Drop(mime.get()));
+
+  ASSERT_EQ(overs.size(), 2u);
+  for (const Call& c : overs) {
+    EXPECT_EQ(c.sender, grid);
+    EXPECT_FALSE(c.acceptOnEntry) << "Accept must be false before the handler runs";
+  }
+  EXPECT_EQ(overs[0].files, (std::vector<String>{u"/d/a"}));
+  EXPECT_EQ(overs[1].files, (std::vector<String>{u"/d/a", u"/d/b"}));
+  EXPECT_EQ(overs[1].point.Y, 40);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].sender, grid);
+  EXPECT_EQ(drops[0].files, (std::vector<String>{u"/d/a", u"/d/b"}));
+  EXPECT_EQ(drops[0].point.X, 7);
+  EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(IntakeTest, NoDropWithoutAnAcceptedDragOver) {
+  std::unique_ptr<QMimeData> mime(UriList("file:///d/a\r\n"));
+  // Never asked.
+  EXPECT_FALSE(Drop(mime.get()));
+  // Refused by the handler.
+  acceptDrags = false;
+  EXPECT_FALSE(Enter(mime.get()));
+  EXPECT_FALSE(Drop(mime.get()));
+  // Accepted, then the pointer went over a part that takes no drop.
+  acceptDrags = true;
+  EXPECT_TRUE(Enter(mime.get()));
+  QDragMoveEvent overHeader(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  overHeader.accept();
+  intake.Refuse(overHeader);
+  EXPECT_FALSE(overHeader.isAccepted());
+  EXPECT_FALSE(Drop(mime.get()));
+  // Accepted, then the drag left the grid.
+  EXPECT_TRUE(Move(mime.get()));
+  intake.Leave();
+  EXPECT_FALSE(Drop(mime.get()));
+  // One drop per accepted drag.
+  EXPECT_TRUE(Move(mime.get()));
+  EXPECT_TRUE(Drop(mime.get()));
+  EXPECT_FALSE(Drop(mime.get()));
+  EXPECT_EQ(drops.size(), 1u);
+}
+
+TEST_F(IntakeTest, NeverAnswersMoveSoTheSourceKeepsItsFiles) {
+  std::unique_ptr<QMimeData> mime(UriList("file:///d/a\r\n"));
+  EXPECT_FALSE(Enter(mime.get(), Qt::MoveAction));
+  EXPECT_FALSE(Drop(mime.get(), Qt::MoveAction));
+  EXPECT_TRUE(drops.empty());
+  // Offered copy among others, the answer is copy whatever the source proposes.
+  QDragMoveEvent e(QPoint(7, 40), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, mime.get(), Qt::LeftButton,
+                   Qt::NoModifier);
+  e.setDropAction(Qt::MoveAction);
+  EXPECT_TRUE(intake.Over(e, *grid, {7, 40}));
+  EXPECT_EQ(e.dropAction(), Qt::CopyAction);
+}
+
+TEST_F(IntakeTest, AFailingHandlerIsReportedAndTheDropStillCountsAsPerformed) {
+  std::unique_ptr<QMimeData> mime(UriList("file:///d/a\r\n"));
+  throwInOver = true;
+  EXPECT_FALSE(Enter(mime.get())) << "an over step that failed accepted nothing";
+  throwInOver = false;
+  EXPECT_TRUE(Move(mime.get())) << "the drag goes on";
+  throwInDrop = true;
+  EXPECT_TRUE(Drop(mime.get()));
+  EXPECT_EQ(drops.size(), 1u);
+  EXPECT_EQ(platform->messages, (std::vector<String>{u"over failed.", u"drop failed."}));
+}
+
+TEST_F(IntakeTest, ATextOnlyDragIsAcceptedAndDroppedWithoutFiles) {
+  QMimeData mime;
+  mime.setText(QStringLiteral("hello"));
+  EXPECT_TRUE(Enter(&mime));
+  EXPECT_TRUE(Drop(&mime));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_TRUE(drops[0].files.empty());
+}
+
+// The program's own window and handlers behind the intake.
+class WindowIntakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiApp();
+    platform = new THeadlessPlatform;
+    Application = new TApplication(std::unique_ptr<TPlatform>(platform));
+    Application->CreateForm(Form1);
+    Application->Run();
+    ASSERT_NE(Form1, nullptr);
+  }
+  void TearDown() override {
+    delete Application;
+    Form1 = nullptr;
+  }
+  void DropList(const QByteArray& payload) {
+    std::unique_ptr<QMimeData> mime(UriList(payload));
+    QDragEnterEvent enter(QPoint(5, 30), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    ASSERT_TRUE(intake.Over(enter, *Form1->StringGrid1, {5, 30}));
+    QDropEvent drop(QPointF(5, 30), Qt::CopyAction, mime.get(), Qt::NoButton, Qt::NoModifier);
+    ASSERT_TRUE(intake.Drop(drop, *Form1->StringGrid1, {5, 30}));
+  }
+  std::vector<std::vector<String>> Rows() const {
+    std::vector<std::vector<String>> rows;
+    TStringGrid& g = *Form1->StringGrid1;
+    for (int r = 0; r < g.RowCount(); ++r) rows.push_back({g.Cells(0, r), g.Cells(1, r), g.Cells(2, r)});
+    return rows;
+  }
+
+  THeadlessPlatform* platform = nullptr;
+  GridDragIntake intake;
+};
+
+TEST_F(WindowIntakeTest, DroppedFilesBecomeRowsInTheDragsOrder) {
+  DropList(
+      "# from a file manager\r\n"
+      "file:///home/u/Docs/b%20c.txt\r\n"
+      "http://example.invalid/x\r\n"
+      "file:///home/u/Docs/\r\n"
+      "file:///home/u/%83%65\r\n");
+  DropList("file:///\r\nfile:///home/u/Docs/b%20c.txt\r\n");
+  EXPECT_EQ(Rows(), (std::vector<std::vector<String>>{
+                        {u"/home/u/Docs/", u"b c.txt", u""},
+                        {u"/home/u/Docs/", u"", u""},
+                        {u"/home/u/", String{0xDC83, u'e'}, u""},
+                        {u"/", u"", u""},
+                        {u"/home/u/Docs/", u"b c.txt", u""},
+                    }));
+  EXPECT_TRUE(platform->messages.empty());
+}
+
+}  // namespace
