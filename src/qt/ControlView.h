@@ -15,6 +15,9 @@ class ControlView : public TControlView {
   virtual void Refresh() {}
 
   TControl& Model() const { return model_; }
+  // Set while a refresh is pending, so a handler that changes a model many
+  // times queues its view once.
+  bool refreshScheduled = false;
   QWidget& Widget() const { return widget_; }
   // Places the widget where the layout put the model, then its children.
   void ApplyGeometry();

@@ -48,6 +48,8 @@ void QtPlatform::ShowMessage(const String& text) {
 void QtPlatform::AfterEvent() { RefreshPending(); }
 
 void QtPlatform::ScheduleRefresh(ControlView* view) {
+  if (view->refreshScheduled) return;
+  view->refreshScheduled = true;
   pending_.insert(view);
   if (refreshQueued_) return;
   refreshQueued_ = true;
@@ -60,7 +62,10 @@ void QtPlatform::RefreshPending() {
   refreshQueued_ = false;
   auto views = std::move(pending_);
   pending_.clear();
-  for (ControlView* v : views) v->Refresh();
+  for (ControlView* v : views) {
+    v->refreshScheduled = false;
+    v->Refresh();
+  }
 }
 
 int RunOnPlatform(const std::function<void()>& body) {

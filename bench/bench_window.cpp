@@ -1,0 +1,118 @@
+// The two tab switches with the real views (Qt offscreen) and without them,
+// each beside a baseline that only copies the same strings.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/Main.h"
+#include "forms/HeadlessPlatform.h"
+#include "qt/QtPlatform.h"
+
+namespace {
+
+String Directory(int i) { return u"/home/someone/Pictures/holiday-2024/set-" + IntToStr(i % 97) + u"/"; }
+String Name(int i) { return u"IMG_" + IntToStr(100000 + i) + u"_写真.jpg"; }
+
+// A window with rows rows; with views when onScreen.
+void MakeWindow(bool onScreen, int rows) {
+  if (onScreen) {
+    Application = new TApplication(std::make_unique<QtPlatform>());
+  } else {
+    Application = new TApplication(std::make_unique<THeadlessPlatform>());
+  }
+  Application->CreateForm(Form1);
+  Application->CreateForms();
+  if (onScreen) Application->Platform().ShowForm(*Form1);
+  TStringGrid* grid = Form1->StringGrid1;
+  grid->SetRowCount(rows);
+  for (int i = 0; i < rows; ++i) {
+    grid->SetCells(0, i, Directory(i));
+    grid->SetCells(1, i, Name(i));
+  }
+  Application->Platform().AfterEvent();
+}
+
+void FreeWindow() {
+  delete Application;
+  Form1 = nullptr;
+}
+
+void SelectTab(int index) {
+  Application->Dispatch([index] { Form1->TabControl1->SetTabIndex(index); });
+}
+
+long ResidentMB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10) / 1024;
+  }
+  return -1;
+}
+
+void SelectEditTab(benchmark::State& state, bool onScreen) {
+  MakeWindow(onScreen, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SelectTab(1);
+    state.PauseTiming();
+    Form1->TabControl1->SetTabIndex(0);  // back without the handler
+    state.ResumeTiming();
+  }
+  SelectTab(1);
+  state.counters["rss_MB"] = static_cast<double>(ResidentMB());
+  FreeWindow();
+}
+
+void SelectFileListTab(benchmark::State& state, bool onScreen) {
+  MakeWindow(onScreen, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    SelectTab(1);
+    state.ResumeTiming();
+    SelectTab(0);
+  }
+  FreeWindow();
+}
+
+void BM_SelectEditTab_View(benchmark::State& state) { SelectEditTab(state, true); }
+void BM_SelectEditTab_Model(benchmark::State& state) { SelectEditTab(state, false); }
+void BM_SelectFileListTab_View(benchmark::State& state) { SelectFileListTab(state, true); }
+void BM_SelectFileListTab_Model(benchmark::State& state) { SelectFileListTab(state, false); }
+
+// The least work a switch can do: copy every name once.
+void BM_Baseline_CopyNames(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  std::vector<String> names;
+  for (int i = 0; i < rows; ++i) names.push_back(Name(i));
+  for (auto _ : state) {
+    std::vector<String> copy;
+    copy.reserve(names.size());
+    for (const String& n : names) copy.push_back(n);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
+constexpr auto kUnit = benchmark::kMillisecond;
+BENCHMARK(BM_Baseline_CopyNames)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
+BENCHMARK(BM_SelectEditTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
+BENCHMARK(BM_SelectFileListTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
+BENCHMARK(BM_SelectEditTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
+BENCHMARK(BM_SelectFileListTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static char name[] = "bench_window";
+  static char* qtArgv[] = {name, nullptr};
+  QApplication app(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
