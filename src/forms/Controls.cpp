@@ -76,53 +76,35 @@ void TStringColumn::SetParent(TControl* parent) {
 void TStringColumn::SetColumnWidth(float w) { SetWidth(std::max(w, kMinWidth)); }
 
 void TStringGrid::AddColumn(TStringColumn* c) {
-  // Columns come with the definition, before any row; should a column arrive
-  // later, the cells move to keep every column's text under its column.
-  std::vector<String> cells(static_cast<size_t>(rowCount_) * (columns_.size() + 1));
-  for (int r = 0; r < rowCount_; ++r) {
-    for (size_t k = 0; k < columns_.size(); ++k) {
-      cells[static_cast<size_t>(r) * (columns_.size() + 1) + k] = std::move(cells_[Slot(static_cast<int>(k), r)]);
-    }
-  }
   columns_.push_back(c);
-  cells_ = std::move(cells);
+  cells_.SetColumns(columns_.size());
 }
 
 void TStringGrid::RemoveColumn(TStringColumn* c) {
   const auto it = std::find(columns_.begin(), columns_.end(), c);
   if (it == columns_.end()) return;
   const size_t gone = static_cast<size_t>(it - columns_.begin());
-  std::vector<String> cells;
-  cells.reserve(static_cast<size_t>(rowCount_) * (columns_.size() - 1));
-  for (size_t i = 0; i < cells_.size(); ++i) {
-    if (i % columns_.size() != gone) cells.push_back(std::move(cells_[i]));
-  }
   columns_.erase(it);
-  cells_ = std::move(cells);
+  cells_.SetColumns(columns_.size(), gone);
 }
 
 void TStringGrid::SetRowCount(int count) {
   count = std::max(count, 0);
   if (count == rowCount_) return;
-  cells_.resize(static_cast<size_t>(count) * columns_.size());
-  if (count < rowCount_) {
-    // Rows that went must not leave their text behind.
-    cells_.shrink_to_fit();
-    changes_.LastRow = std::min(changes_.LastRow, count - 1);
-  }
+  cells_.SetRows(static_cast<size_t>(count));
+  if (count < rowCount_) changes_.LastRow = std::min(changes_.LastRow, count - 1);
   rowCount_ = count;
   Changed();
 }
 
-const String& TStringGrid::Cells(int col, int row) const {
-  static const String kEmpty;
-  if (col < 0 || col >= ColumnCount() || row < 0 || row >= rowCount_) return kEmpty;
-  return cells_[Slot(col, row)];
+StringView TStringGrid::CellView(int col, int row) const {
+  if (!Inside(col, row)) return {};
+  return cells_.Get(static_cast<size_t>(col), static_cast<size_t>(row));
 }
 
-void TStringGrid::SetCells(int col, int row, String text) {
-  if (col < 0 || col >= ColumnCount() || row < 0 || row >= rowCount_) return;
-  cells_[Slot(col, row)] = std::move(text);
+void TStringGrid::SetCells(int col, int row, StringView text) {
+  if (!Inside(col, row)) return;
+  cells_.Set(static_cast<size_t>(col), static_cast<size_t>(row), text);
   if (changes_.LastRow < changes_.FirstRow) {
     changes_.FirstRow = changes_.LastRow = row;
   } else {

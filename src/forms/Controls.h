@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/CellStore.h"
 #include "forms/Classes.h"
 #include "rtl/StringList.h"
 
@@ -105,8 +106,10 @@ class TStringGrid : public TControl {
   // Keeps the rows below the new count, drops the others; new rows read as empty.
   void SetRowCount(int count);
   // The text last written to the cell; empty text outside the grid.
-  const String& Cells(int col, int row) const;
-  void SetCells(int col, int row, String text);
+  String Cells(int col, int row) const { return String(CellView(col, row)); }
+  // The same text without a copy; valid until the grid is next written.
+  StringView CellView(int col, int row) const;
+  void SetCells(int col, int row, StringView text);
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   TStringColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
   float RowHeight() const { return rowHeight_; }
@@ -133,10 +136,10 @@ class TStringGrid : public TControl {
   friend class TStringColumn;
   void AddColumn(TStringColumn* c);
   void RemoveColumn(TStringColumn* c);
-  size_t Slot(int col, int row) const { return static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(col); }
+  bool Inside(int col, int row) const { return col >= 0 && col < ColumnCount() && row >= 0 && row < rowCount_; }
 
   std::vector<TStringColumn*> columns_;
-  std::vector<String> cells_;  // row-major, ColumnCount() per row
+  TCellStore cells_;
   int rowCount_ = 0;
   float rowHeight_ = 21;
   Changes changes_;

@@ -16,7 +16,7 @@ int GridItemModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QVariant GridItemModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return ToQString(grid_.Cells(index.column(), index.row()));
+  return ToQString(grid_.CellView(index.column(), index.row()));
 }
 
 bool GridItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -1,9 +1,17 @@
 #include "qt/MemoView.h"
 
 #include <QTextDocument>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "qt/QtText.h"
 #include "rtl/StringList.h"
+
+namespace {
+// Below this many lines the model's copy costs too little to be worth letting go.
+constexpr int kLinesWorthLettingGo = 10'000;
+}  // namespace
 
 MemoView::MemoView(TMemo& memo, QWidget* parent) : QPlainTextEdit(parent), ControlView(memo, *this), memo_(memo) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -16,20 +24,54 @@ MemoView::MemoView(TMemo& memo, QWidget* parent) : QPlainTextEdit(parent), Contr
   Refresh();
 }
 
+void MemoView::ModelChanged() {
+  modelChanged_ = true;
+  ControlView::ModelChanged();
+}
+
 void MemoView::FlushEdits() {
-  if (!userEdited_) return;
+  if (!userEdited_ && !linesInView_) return;
   userEdited_ = false;
+  linesInView_ = false;
   // The raw text keeps every character as typed (non-breaking spaces too);
   // blocks are separated by U+2029.
   QString text = document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   memo_.TakeUserLines(SplitLines(FromQString(text)));
+  modelChanged_ = false;
+  // Once the handler is done, the copy can go again if it left the lines alone.
+  ControlView::ModelChanged();
 }
 
 void MemoView::Refresh() {
+  if (!modelChanged_) {
+    if (!linesInView_) LetGoOfModelLines();
+    return;
+  }
   userEdited_ = false;  // the model is the truth once a handler has changed it
+  modelChanged_ = false;
+  const TMemoLines& lines = memo_.Lines();
+  qsizetype size = lines.Count();
+  for (const String& line : lines.Items()) size += static_cast<qsizetype>(line.size());
+  QString text;
+  text.reserve(size);
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (i > 0) text.append(QLatin1Char('\n'));
+    text.append(ToQString(lines.Items()[static_cast<size_t>(i)]));
+  }
   settingText_ = true;
-  setPlainText(ToQString(memo_.Lines().Text()));
+  setPlainText(text);
   settingText_ = false;
-  setVisible(memo_.Visible());
+  LetGoOfModelLines();
+}
+
+void MemoView::LetGoOfModelLines() {
+  const int count = memo_.Lines().Count();
+  if (count < kLinesWorthLettingGo) return;
+  memo_.TakeUserLines({});
+  linesInView_ = true;
+#ifdef __GLIBC__
+  // A million freed lines would otherwise stay resident as free heap.
+  malloc_trim(0);
+#endif
 }

@@ -26,8 +26,9 @@ const String& TStringList::Get(int index) const {
   return items_[static_cast<size_t>(index)];
 }
 
-int TStringList::Add(StringView text) {
-  items_.push_back(WithoutNul(text));
+int TStringList::Add(String text) {
+  if (text.find(u'\0') != String::npos) text = WithoutNul(text);
+  items_.push_back(std::move(text));
   Changed();
   return Count() - 1;
 }

@@ -14,7 +14,7 @@ class TStringList {
   const String& operator[](int index) const { return Get(index); }
   // Appends exactly one line, the text without its U+0000 characters.
   // Returns the new line's index.
-  int Add(StringView text);
+  int Add(String text);
   void Clear();
   // The lines joined with a line feed between neighbours, none after the last.
   String Text() const;

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -65,6 +67,30 @@ TEST_F(WindowTest, TabClicksMoveNamesToTheMemoAndBack) {
 
   ClickTab(0);  // the tab already showing: nothing runs
   EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"新しい名前");
+}
+
+TEST_F(WindowTest, ALongListKeepsItsLinesInTheDocumentAndLosesNone) {
+  // Long enough for the memo's model copy to be let go while the text shows.
+  std::vector<String> paths;
+  for (int i = 0; i < 20'000; ++i) paths.push_back(u"/long/f" + IntToStr(i));
+  Drop(paths);
+  ClickTab(1);
+  ASSERT_EQ(Memo().document()->blockCount(), 20'000);
+  EXPECT_EQ(form->Memo2->Lines().Count(), 20'000) << "a reader still sees every line";
+  EXPECT_EQ(form->Memo2->Lines()[19'999], u"f19999");
+  QApplication::processEvents();
+
+  QTextCursor cursor(Memo().document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QStringLiteral("-last"));
+  ClickTab(0);
+  EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"f0");
+  EXPECT_EQ(form->StringGrid1->Cells(2, 19'999), u"f19999-last");
+
+  form->StringGrid1->SetCells(2, 5, u"renamed");
+  ClickTab(1);
+  EXPECT_EQ(Memo().document()->findBlockByNumber(5).text(), QStringLiteral("renamed"));
+  EXPECT_EQ(Memo().document()->findBlockByNumber(19'999).text(), QStringLiteral("f19999-last"));
 }
 
 TEST_F(WindowTest, EveryKeystrokeInACellReachesTheGridBeforeTheEditorCloses) {

@@ -1,0 +1,95 @@
+#include "forms/CellStore.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "rtl/Exception.h"
+
+namespace {
+constexpr size_t kMaxChars = std::numeric_limits<uint32_t>::max();
+}
+
+void TCellStore::SetRows(size_t rows) {
+  const size_t old = Rows();
+  refs_.resize(rows * columns_);
+  if (rows == 0) {
+    refs_.shrink_to_fit();
+    chars_.clear();
+    chars_.shrink_to_fit();
+    compactAt_ = kFirstCompaction;
+  } else if (rows < old / 2) {
+    refs_.shrink_to_fit();
+    Compact();
+  }
+}
+
+void TCellStore::Set(size_t col, size_t row, StringView text) {
+  const size_t slot = row * columns_ + col;
+  if (text.empty()) {
+    refs_[slot] = Ref{};
+    return;
+  }
+  if (row > 0) {
+    const Ref above = refs_[slot - columns_];
+    if (StringView(chars_.data() + above.offset, above.length) == text) {
+      refs_[slot] = above;
+      return;
+    }
+  }
+  const uint32_t offset = Append(text);
+  refs_[slot] = Ref{offset, static_cast<uint32_t>(text.size())};
+}
+
+uint32_t TCellStore::Append(StringView text) {
+  // A text taken from this very buffer must survive the buffer growing.
+  String copy;
+  if (!chars_.empty() && text.data() >= chars_.data() && text.data() < chars_.data() + chars_.size()) {
+    copy.assign(text);
+    text = copy;
+  }
+  if (chars_.size() + text.size() > compactAt_ || chars_.size() + text.size() > kMaxChars) {
+    Compact();
+    compactAt_ = std::max(kFirstCompaction, chars_.size() * 2);
+    if (chars_.size() + text.size() > kMaxChars) throw EOutOfMemory();
+  }
+  const size_t offset = chars_.size();
+  chars_.insert(chars_.end(), text.begin(), text.end());
+  return static_cast<uint32_t>(offset);
+}
+
+void TCellStore::Compact() {
+  std::vector<char16_t> chars;
+  size_t live = 0;
+  for (size_t i = 0; i < refs_.size(); ++i) {
+    if (i < columns_ || !(refs_[i] == refs_[i - columns_])) live += refs_[i].length;
+  }
+  chars.reserve(live);
+  std::vector<Ref> moved(refs_.size());
+  for (size_t i = 0; i < refs_.size(); ++i) {
+    const Ref r = refs_[i];
+    if (r.length == 0) continue;
+    if (i >= columns_ && r == refs_[i - columns_]) {
+      moved[i] = moved[i - columns_];
+      continue;
+    }
+    moved[i] = Ref{static_cast<uint32_t>(chars.size()), r.length};
+    chars.insert(chars.end(), chars_.begin() + r.offset, chars_.begin() + r.offset + r.length);
+  }
+  chars_ = std::move(chars);
+  refs_ = std::move(moved);
+}
+
+void TCellStore::SetColumns(size_t columns, size_t removedColumn) {
+  const size_t rows = Rows();
+  std::vector<Ref> refs(rows * columns);
+  for (size_t r = 0; r < rows; ++r) {
+    size_t to = 0;
+    for (size_t c = 0; c < columns_ && to < columns; ++c) {
+      if (c == removedColumn) continue;
+      refs[r * columns + to++] = refs_[r * columns_ + c];
+    }
+  }
+  columns_ = columns;
+  refs_ = std::move(refs);
+  Compact();
+}

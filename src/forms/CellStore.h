@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "rtl/String.h"
+
+// The texts of a grid's cells in one buffer: a cell costs 8 bytes and its
+// characters, not a string object and a heap block of its own. A million rows
+// hold their paths this way in a fraction of the memory. A text equal to the
+// one in the same column of the row above is stored once for both (the rows of
+// one drop share their directory).
+class TCellStore {
+ public:
+  explicit TCellStore(size_t columns = 0) : columns_(columns) {}
+
+  size_t Columns() const { return columns_; }
+  size_t Rows() const { return columns_ ? refs_.size() / columns_ : 0; }
+  // Rows below both counts keep their texts; new rows are empty.
+  void SetRows(size_t rows);
+  // Valid until the next write.
+  StringView Get(size_t col, size_t row) const {
+    const Ref r = refs_[row * columns_ + col];
+    return StringView(chars_.data() + r.offset, r.length);
+  }
+  void Set(size_t col, size_t row, StringView text);
+  // Reshapes to another column count, keeping each column's texts.
+  void SetColumns(size_t columns, size_t removedColumn = SIZE_MAX);
+
+  size_t BufferSize() const { return chars_.size(); }
+
+ private:
+  struct Ref {
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    bool operator==(const Ref&) const = default;
+  };
+  uint32_t Append(StringView text);
+  // Copies the live texts into a fresh buffer, dropping overwritten ones.
+  void Compact();
+
+  size_t columns_;
+  std::vector<Ref> refs_;
+  std::vector<char16_t> chars_;
+  size_t compactAt_ = kFirstCompaction;
+  static constexpr size_t kFirstCompaction = size_t{1} << 20;
+};

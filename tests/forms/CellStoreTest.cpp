@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "forms/CellStore.h"
+
+namespace {
+
+// The store against a plain vector of strings under a long random workload:
+// sharing, compaction and row changes must never alter a text.
+TEST(CellStore, MatchesPlainStringsUnderRandomWrites) {
+  TCellStore store(3);
+  std::vector<String> plain;
+  std::mt19937 rng(7);
+  const String words[] = {u"", u"/dir/", u"/dir/", u"名前.txt", u"a", u"a much longer name for a file.tar.gz"};
+  size_t rows = 0;
+  for (int step = 0; step < 400'000; ++step) {
+    const unsigned pick = rng() % 1000;
+    if (pick == 0) {
+      rows = rng() % 2000;
+      store.SetRows(rows);
+      plain.resize(rows * 3);
+    } else if (rows > 0) {
+      const size_t slot = rng() % (rows * 3);
+      String text = words[rng() % std::size(words)];
+      if (rng() % 3 == 0) text += IntToStr(step);
+      store.Set(slot % 3, slot / 3, text);
+      plain[slot] = text;
+    }
+  }
+  ASSERT_EQ(store.Rows(), rows);
+  for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(String(store.Get(i % 3, i / 3)), plain[i]) << i;
+}
+
+TEST(CellStore, ATextFromTheStoreItselfCanBeWrittenBack) {
+  TCellStore store(2);
+  store.SetRows(1);
+  store.Set(0, 0, u"original text");
+  for (int i = 0; i < 200'000; ++i) store.Set(1, 0, store.Get(0, 0));  // forces growth and compaction
+  EXPECT_EQ(store.Get(1, 0), u"original text");
+  EXPECT_LT(store.BufferSize(), size_t{4} << 20) << "overwritten texts are reclaimed";
+}
+
+TEST(CellStore, RowsOfOneDirectoryShareItsText) {
+  TCellStore store(3);
+  store.SetRows(1000);
+  for (size_t r = 0; r < 1000; ++r) store.Set(0, r, u"/home/someone/a directory of forty chars/");
+  EXPECT_LT(store.BufferSize(), 100u);
+  store.SetColumns(2, 1);
+  EXPECT_EQ(store.Get(0, 999), u"/home/someone/a directory of forty chars/");
+  store.SetRows(0);
+  EXPECT_EQ(store.BufferSize(), 0u);
+}
+
+}  // namespace
