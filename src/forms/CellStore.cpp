@@ -25,6 +25,9 @@ void TCellStore::SetRows(size_t rows) {
 
 void TCellStore::Set(size_t col, size_t row, StringView text) {
   const size_t slot = row * columns_ + col;
+  const Ref current = refs_[slot];
+  // A name copied back unchanged costs nothing.
+  if (StringView(chars_.data() + current.offset, current.length) == text) return;
   if (text.empty()) {
     refs_[slot] = Ref{};
     return;
