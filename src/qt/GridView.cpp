@@ -1,5 +1,7 @@
 #include "qt/GridView.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -64,6 +66,9 @@ void GridItemModel::WriteCell(int col, int row, const QString& text) {
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
+  // Dropped paths must never end up typed into a name: drags over the open
+  // cell reach the grid's view, which refuses them there.
+  editor->setAcceptDrops(false);
   editor->setFrame(false);
   const QPersistentModelIndex cell(index);
   connect(editor, &QLineEdit::textEdited, editor, [this, cell](const QString& text) {
@@ -104,8 +109,29 @@ GridView::GridView(TStringGrid& grid, QWidget* parent)
     if (section < 0 || section >= grid_.ColumnCount()) return;
     grid_.Columns(section)->SetColumnWidth(static_cast<float>(size));
   });
+  setDragDropMode(QAbstractItemView::NoDragDrop);
   setAcceptDrops(false);
+  viewport()->setAcceptDrops(true);
 }
+
+TPointF GridView::GridPoint(QPointF viewportPoint) const {
+  const QPointF p = viewportPoint + QPointF(viewport()->mapTo(this, QPoint(0, 0)));
+  return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+void GridView::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void GridView::dragMoveEvent(QDragMoveEvent* event) {
+  if (viewport()->childAt(event->position().toPoint())) {
+    intake_.Refuse(*event);  // the cell open for editing
+    return;
+  }
+  intake_.Over(*event, grid_, GridPoint(event->position()));
+}
+
+void GridView::dragLeaveEvent(QDragLeaveEvent*) { intake_.Leave(); }
+
+void GridView::dropEvent(QDropEvent* event) { intake_.Drop(*event, grid_, GridPoint(event->position())); }
 
 void GridView::Refresh() {
   model_.Sync();

@@ -5,6 +5,7 @@
 
 #include "forms/Controls.h"
 #include "qt/ControlView.h"
+#include "qt/DragIntake.h"
 
 // The grid model as Qt's item model. It shows as many rows as the grid had at
 // the last refresh, so Qt always learns of added or removed rows.
@@ -46,7 +47,17 @@ class GridView : public QTableView, public ControlView {
   void Refresh() override;
   GridItemModel& ItemModel() { return model_; }
 
+ protected:
+  // Drags reach the grid over its rows and the empty space below them (the
+  // viewport); the header, the scroll bars and the open cell take none.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  TPointF GridPoint(QPointF viewportPoint) const;
+  GridDragIntake intake_;
   TStringGrid& grid_;
   GridItemModel model_;
   bool syncingWidths_ = false;
