@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include "forms/Forms.h"
 #include "qt/QtText.h"
 
 GridItemModel::GridItemModel(TStringGrid& grid) : grid_(grid) {
@@ -60,7 +61,7 @@ void GridItemModel::WriteCell(int col, int row, const QString& text) {
   // The view already shows what the user typed: the grid must not echo it back.
   TControlView* view = grid_.View();
   grid_.SetView(nullptr);
-  grid_.SetCells(col, row, FromQString(text));
+  Application->Dispatch([&] { grid_.SetCells(col, row, FromQString(text)); });
   grid_.SetView(view);
 }
 

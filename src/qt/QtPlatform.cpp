@@ -53,7 +53,10 @@ void QtPlatform::ScheduleRefresh(ControlView* view) {
   pending_.insert(view);
   if (refreshQueued_) return;
   refreshQueued_ = true;
-  QTimer::singleShot(0, [this] { RefreshPending(); });
+  // Through the guard: a refresh must not let an exception into Qt's loop.
+  QTimer::singleShot(0, [] {
+    if (Application) Application->Dispatch([] {});
+  });
 }
 
 void QtPlatform::Forget(ControlView* view) { pending_.erase(view); }
