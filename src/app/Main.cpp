@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "rtl/Path.h"
-#include "rtl/RenameFile.h"
+#include "rtl/RenameStep.h"
 
 TForm1* Form1 = nullptr;
 
@@ -71,13 +71,16 @@ void TForm1::TabControl1Change(TObject* Sender) {
 }
 
 void TForm1::ActionRenameExecuteExecute(TObject* Sender) {
-  auto step = [](const String& oldPath, const String& newPath) { RenameFile(oldPath, newPath); };
+  // The step sees every row before the first rename, so names shifted or
+  // swapped between rows work and no item is ever put in another's place.
+  RenameStep step;
   const int n = StringGrid1->RowCount();
   for (int i = 0; i < n; ++i) {
     const String newPath = StringGrid1->Cells(0, i) + StringGrid1->Cells(2, i);
     const String oldPath = StringGrid1->Cells(0, i) + StringGrid1->Cells(1, i);
     step(oldPath, newPath);
   }
+  step.RenameAll();
 }
 
 void TForm1::ActionFilesListClearExecute(TObject* Sender) {

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The (old path, new path) rows of one run, in list order, as the bytes the file
+// system sees. Paths are told apart by these bytes alone, nothing normalised:
+// two spellings are one path only where the file system says so.
+class RenameRows {
+ public:
+  void Reserve(size_t rows, size_t bytes);
+  void Add(std::string_view oldPath, std::string_view newPath);
+  size_t Size() const { return ends_.size() / 2; }
+  std::string_view Old(size_t row) const { return Path(2 * row); }
+  std::string_view New(size_t row) const { return Path(2 * row + 1); }
+  // The same, NUL-terminated (cut short if the path itself holds a NUL).
+  const char* OldCStr(size_t row) const { return bytes_.data() + Start(2 * row); }
+  const char* NewCStr(size_t row) const { return bytes_.data() + Start(2 * row + 1); }
+
+ private:
+  size_t Start(size_t k) const { return k == 0 ? 0 : ends_[k - 1]; }
+  std::string_view Path(size_t k) const { return {bytes_.data() + Start(k), ends_[k] - Start(k) - 1}; }
+
+  std::string bytes_;         // every path followed by a NUL
+  std::vector<size_t> ends_;  // one past each path's NUL: old, new, old, new, ...
+};
+
+struct RenameAction {
+  enum class Kind : uint8_t {
+    Move,       // old path to new path
+    Park,       // opens a cycle: old path to a free temporary name beside it
+    CycleMove,  // old path to new path, which the step before has just freed
+    Unpark,     // closes the cycle: temporary name to new path
+  };
+  uint32_t row;
+  Kind kind;
+  bool operator==(const RenameAction&) const = default;
+};
+
+// Looks at all rows before the first rename, so that no rename ever has to
+// take the place of an item, yet names shifted or swapped between rows work:
+//  - Each item moves at most once and each new path takes at most one item: the
+//    upper row wins. A lower row naming an old path or a new path that an upper
+//    moving row already named is refused, and so are rows whose two paths are
+//    equal (nothing to do) and paths holding a NUL.
+//  - A row whose new path is the old path of another row waits until that row
+//    has moved, then goes at once. Rows that wait for nothing keep list order.
+//  - Rows that wait for each other in a ring go when the scan reaches the
+//    topmost of them: its item steps aside under a temporary name in its own
+//    directory, the others follow round the ring, and it takes its new path
+//    last. A ring that cannot complete is undone, each item back at its old
+//    path; an item whose old path has been taken meanwhile keeps the temporary
+//    name. An item already gone leaves its name free, in a ring as in a chain.
+// Time and memory are linear in the rows.
+class RenamePlan {
+ public:
+  explicit RenamePlan(const RenameRows& rows);
+
+  const std::vector<RenameAction>& Actions() const { return actions_; }
+
+  // Does the renames, each refused rather than replacing an item; a refusal
+  // stops nothing. Allocates nothing once the first item has moved, so no
+  // exception can leave an item under its temporary name.
+  void Perform();
+
+ private:
+  // Open addressing over row numbers; the key of a row is one of its paths.
+  class PathTable {
+   public:
+    PathTable(const RenameRows& rows, bool newSide, size_t rowCount);
+    // The slot holding path, or the free slot where it would go.
+    size_t Probe(std::string_view path, uint64_t hash) const;
+    uint32_t RowAt(size_t slot) const { return slots_[slot].row; }
+    void Put(size_t slot, uint32_t row, uint64_t hash) { slots_[slot] = {row, static_cast<uint32_t>(hash)}; }
+    uint32_t Find(std::string_view path, uint64_t hash) const { return RowAt(Probe(path, hash)); }
+
+   private:
+    struct Slot {
+      uint32_t row;
+      uint32_t hash;
+    };
+    const RenameRows& rows_;
+    bool newSide_;
+    size_t mask_;
+    std::vector<Slot> slots_;
+  };
+
+  void PerformRing(size_t park, size_t unpark, std::vector<uint8_t>& moved);
+  bool ParkAside(uint32_t row);
+  bool Listed(std::string_view path) const;
+
+  const RenameRows& rows_;
+  PathTable sources_;  // moving rows by old path
+  PathTable targets_;  // moving rows by new path
+  std::vector<RenameAction> actions_;
+  std::string temp_;  // the parked item's path, room made before the first rename
+  unsigned tempSerial_ = 0;
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <random>
+
+#include "TempTree.h"
+#include "rtl/RenameStep.h"
+#include "rtl/Utf.h"
+
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+String Text(const std::string& utf8) { return Utf8ToString(utf8); }
+
+void RunRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  RenameStep step;
+  for (const auto& [from, to] : rows) step(Text(from), Text(to));
+  step.RenameAll();
+}
+
+TEST(RenameStep, ARingThatCannotCompleteIsUndone) {
+  // One link of the ring crosses to another volume: the rename there is refused
+  // after the others have moved, and each item must find its way back.
+  TempTree disk;
+  std::unique_ptr<TempTree> other;
+  struct stat a {}, b {};
+  if (::stat("/dev/shm", &b) == 0 && ::stat(disk.Root().c_str(), &a) == 0 && a.st_dev != b.st_dev) {
+    other = std::make_unique<TempTree>("/dev/shm");
+  }
+  if (!other) GTEST_SKIP() << "no second volume at /dev/shm";
+  disk.Make({{"a", "A"}, {"x", "X"}});
+  other->Make("b", "B");
+  RunRows({{disk.Path("a"), other->Path("b")}, {other->Path("b"), disk.Path("x")}, {disk.Path("x"), disk.Path("a")}});
+  EXPECT_EQ(disk.Snapshot(), (Entries{{"a", "A"}, {"x", "X"}}));
+  EXPECT_EQ(other->Snapshot(), (Entries{{"b", "B"}}));
+}
+
+TEST(RenameStep, AnItemGoneFromARingLeavesItsNameFree) {
+  const struct {
+    std::string gone;
+    Entries after;
+  } cases[] = {
+      {"a", {{"a", "C"}, {"c", "B"}}},
+      {"b", {{"a", "C"}, {"b", "A"}}},
+      {"c", {{"b", "A"}, {"c", "B"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gone);
+    TempTree tree;
+    Entries before = {{"a", "A"}, {"b", "B"}, {"c", "C"}};
+    before.erase(c.gone);
+    tree.Make(before);
+    RunRows({{tree.Path("a"), tree.Path("b")}, {tree.Path("b"), tree.Path("c")}, {tree.Path("c"), tree.Path("a")}});
+    EXPECT_EQ(tree.Snapshot(), c.after);
+  }
+}
+
+// Whatever the rows say, every file is still there exactly once, no directory
+// appeared or went, and no temporary name is left behind.
+TEST(RenameStep, RandomRunsNeverLoseOrAddAnything) {
+  // One level down, so that "../" stays inside the temporary directory.
+  const Entries tree0 = {{"t/", ""},      {"t/f0", "0"},  {"t/f1", "1"},   {"t/f2", "2"},    {"t/d0/", ""},
+                         {"t/d0/f0", "3"}, {"t/d0/f1", "4"}, {"t/d1/", ""}, {"t/d1/e/", ""}, {"t/d1/f2", "5"},
+                         {"t/d1/e/f0", "6"}};
+  const std::vector<std::string> dirs = {"t/", "t/d0/", "t/d1/", "t/d1/e/", "t/d0", "t/d1/e"};
+  const std::vector<std::string> core = {"f0", "f1", "f2", "d0"};
+  const std::vector<std::string> names = {"f0", "f1", "f2", "f3", "d0", "d1", "e", "", "/f1"};
+  const std::vector<std::string> newNames = {"f0",    "f1",    "f2",    "f3",   "d0", "d1",     "e",
+                                             "",      "d0/f0", "d1/f9", "../f1", "e/f0", "d0/d1", "d1/e/f2"};
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> chance(0, 1);
+  const auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+  };
+  const auto census = [](const Entries& entries) {
+    std::vector<std::string> files;
+    size_t folders = 0;
+    for (const auto& [name, content] : entries) {
+      EXPECT_EQ(name.find(".renvelo2-"), std::string::npos) << name;
+      EXPECT_NE(content, "?") << name;
+      if (name.back() == '/') {
+        ++folders;
+      } else {
+        files.push_back(content);
+      }
+    }
+    std::sort(files.begin(), files.end());
+    return std::make_pair(files, folders);
+  };
+  const auto expected = census(tree0);
+  for (int iteration = 0; iteration < 300; ++iteration) {
+    TempTree tree;
+    tree.Make(tree0);
+    std::vector<std::pair<std::string, std::string>> rows;
+    const auto row = [&](const std::string& dir, const std::string& name, const std::string& newName) {
+      rows.emplace_back(tree.Root() + "/" + dir + name, tree.Root() + "/" + dir + newName);
+    };
+    // Half the lists give names of one directory a random new order, which
+    // makes shifts and rings; random rows in between make them collide.
+    if (chance(random) < 0.5) {
+      std::vector<std::string> from = names;
+      std::shuffle(from.begin(), from.end(), random);
+      from.resize(std::uniform_int_distribution<size_t>(2, 5)(random));
+      std::vector<std::string> to = from;
+      std::shuffle(to.begin(), to.end(), random);
+      if (chance(random) < 0.3) to.back() = pick(newNames);
+      for (size_t i = 0; i < from.size(); ++i) row(dirs[0], from[i], to[i]);
+    }
+    const int extra = std::uniform_int_distribution<int>(rows.empty() ? 1 : 0, 4)(random);
+    for (int i = 0; i < extra; ++i) {
+      const std::string dir = chance(random) < 0.6 ? dirs[0] : pick(dirs);
+      const std::string name = chance(random) < 0.7 ? pick(core) : pick(names);
+      const std::string newName = chance(random) < 0.7 ? pick(core) : pick(newNames);
+      const auto at = rows.begin() + std::uniform_int_distribution<ptrdiff_t>(0, static_cast<ptrdiff_t>(rows.size()))(random);
+      rows.insert(at, {tree.Root() + "/" + dir + name, tree.Root() + "/" + dir + newName});
+    }
+    std::string listing;
+    for (const auto& [from, to] : rows) listing += "  " + from.substr(tree.Root().size()) + " -> " + to.substr(tree.Root().size()) + "\n";
+    const int runs = std::uniform_int_distribution<int>(1, 2)(random);
+    for (int run = 0; run < runs; ++run) RunRows(rows);
+    const Entries after = tree.Snapshot();
+    const bool intact = census(after) == expected;
+    ASSERT_TRUE(intact) << "iteration " << iteration << ", " << runs << " run(s) of\n" << listing;
+  }
+}
+
+}  // namespace
