@@ -61,7 +61,13 @@ void GridItemModel::WriteCell(int col, int row, const QString& text) {
   // The view already shows what the user typed: the grid must not echo it back.
   TControlView* view = grid_.View();
   grid_.SetView(nullptr);
-  Application->Dispatch([&] { grid_.SetCells(col, row, FromQString(text)); });
+  const auto write = [&] { grid_.SetCells(col, row, FromQString(text)); };
+  // The editor commits once more while the window is being torn down.
+  if (Application) {
+    Application->Dispatch(write);
+  } else {
+    write();
+  }
   grid_.SetView(view);
 }
 
