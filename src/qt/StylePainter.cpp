@@ -1,0 +1,356 @@
+#include "qt/StylePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "forms/Names.h"
+#include "forms/Resources.h"
+#include "style/ElementLayout.h"
+
+namespace {
+
+// Blur radius in logical pixels per unit of softness.
+constexpr qreal kBlurPerSoftness = 12;
+
+const String* TextFor(const TStyleTexts* texts, const String& name) {
+  if (!texts || name.empty()) return nullptr;
+  for (const auto& [part, text] : *texts) {
+    if (SameText(part, name)) return &text;
+  }
+  return nullptr;
+}
+
+Qt::PenStyle PenStyle(TDash dash) {
+  switch (dash) {
+    case TDash::Dash:
+      return Qt::DashLine;
+    case TDash::Dot:
+      return Qt::DotLine;
+    case TDash::DashDot:
+      return Qt::DashDotLine;
+    case TDash::DashDotDot:
+      return Qt::DashDotDotLine;
+    case TDash::Solid:
+      break;
+  }
+  return Qt::SolidLine;
+}
+
+QPen FramePen(const TStyleFrame& frame) {
+  QPen pen(ToQColor(frame.Color), 1, PenStyle(frame.Dash), Qt::FlatCap, Qt::MiterJoin);
+  return pen;
+}
+
+// A 1-pixel line lies on the pixel row (or column) just inside the box's edge.
+void DrawRectangle(QPainter& p, const TStyleElement& e, const QRectF& box) {
+  const qreal radius = std::min<qreal>(e.Radius, std::min(box.width(), box.height()) / 2);
+  if (e.Fill.Kind != TStyleBrush::TKind::None) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQBrush(e.Fill, box));
+    if (radius > 0) {
+      p.drawRoundedRect(box, radius, radius);
+    } else {
+      p.drawRect(box);
+    }
+  }
+  if (!e.Frame.Shown) return;
+  const TSides& s = e.Frame.Sides;
+  p.setBrush(Qt::NoBrush);
+  if (radius > 0 && s.Left && s.Top && s.Right && s.Bottom) {
+    p.setPen(FramePen(e.Frame));
+    const qreal r = std::max<qreal>(radius - 0.5, 0);
+    p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), r, r);
+    return;
+  }
+  if (e.Frame.Dash != TDash::Solid) {
+    const QRectF line = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(FramePen(e.Frame));
+    if (s.Top) p.drawLine(QLineF(box.left(), line.top(), box.right(), line.top()));
+    if (s.Bottom) p.drawLine(QLineF(box.left(), line.bottom(), box.right(), line.bottom()));
+    if (s.Left) p.drawLine(QLineF(line.left(), box.top(), line.left(), box.bottom()));
+    if (s.Right) p.drawLine(QLineF(line.right(), box.top(), line.right(), box.bottom()));
+    return;
+  }
+  // Solid lines as filled strips: exact pixels, corners covered once, so a
+  // translucent frame is as even at its corners as along its sides.
+  const QColor color = ToQColor(e.Frame.Color);
+  const qreal top = s.Top ? box.top() + 1 : box.top(), bottom = s.Bottom ? box.bottom() - 1 : box.bottom();
+  if (s.Top) p.fillRect(QRectF(box.left(), box.top(), box.width(), std::min<qreal>(1, box.height())), color);
+  if (s.Bottom && box.height() > 1) p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), color);
+  if (bottom > top) {
+    if (s.Left) p.fillRect(QRectF(box.left(), top, std::min<qreal>(1, box.width()), bottom - top), color);
+    if (s.Right && box.width() > 1) p.fillRect(QRectF(box.right() - 1, top, 1, bottom - top), color);
+  }
+}
+
+void DrawEllipse(QPainter& p, const TStyleElement& e, const QRectF& box) {
+  if (e.Fill.Kind != TStyleBrush::TKind::None) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQBrush(e.Fill, box));
+    p.drawEllipse(box);
+  }
+  if (e.Frame.Shown) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(FramePen(e.Frame));
+    p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+}
+
+void DrawPath(QPainter& p, const TStyleElement& e, const QRectF& box) {
+  QPolygonF polygon;
+  for (const TPointF& pt : e.Points) polygon << QPointF(box.left() + pt.X * box.width(), box.top() + pt.Y * box.height());
+  if (e.Fill.Kind != TStyleBrush::TKind::None) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQBrush(e.Fill, box));
+    p.drawPolygon(polygon);
+  }
+  if (e.Frame.Shown) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(FramePen(e.Frame));
+    p.drawPolygon(polygon);
+  }
+}
+
+void DrawText(QPainter& p, const TStyleElement& e, const QRectF& box, const TStyleTexts* texts) {
+  const String* replaced = TextFor(texts, e.Name);
+  const String& text = replaced ? *replaced : e.Text;
+  if (text.empty()) return;
+  QFont font = p.font();
+  if (e.Font.Size > 0) font.setPointSizeF(e.Font.Size);
+  if (e.Font.Bold) font.setBold(true);
+  if (e.Font.Italic) font.setItalic(true);
+  p.setFont(font);
+  p.setPen(ToQColor(e.Color));
+  int flags = 0;
+  flags |= e.HAlign == TTextAlign::Leading ? Qt::AlignLeft : e.HAlign == TTextAlign::Trailing ? Qt::AlignRight : Qt::AlignHCenter;
+  flags |= e.VAlign == TTextAlign::Leading ? Qt::AlignTop : e.VAlign == TTextAlign::Trailing ? Qt::AlignBottom : Qt::AlignVCenter;
+  if (e.WordWrap) flags |= Qt::TextWordWrap;
+  p.setClipRect(box, Qt::IntersectClip);
+  p.drawText(box, flags, QString::fromStdU16String(text));
+}
+
+void DrawImage(QPainter& p, const TStyleElement& e, const QRectF& box) {
+  if (e.Source.empty()) return;
+  try {
+    const std::string_view data = FindResource(e.Source);
+    QImage picture;
+    if (picture.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size()))) {
+      p.drawImage(box, picture);
+    }
+  } catch (const EResNotFound&) {
+    // A picture that is not there leaves its place empty.
+  }
+}
+
+void DrawSelf(QPainter& p, const TStyleElement& e, const TStyleTexts* texts) {
+  const QRectF box = ToQRectF(e.Box);
+  if (box.width() <= 0 || box.height() <= 0) return;
+  p.save();
+  switch (e.Kind) {
+    case TElementKind::Rectangle:
+      DrawRectangle(p, e, box);
+      break;
+    case TElementKind::Ellipse:
+      DrawEllipse(p, e, box);
+      break;
+    case TElementKind::Path:
+      DrawPath(p, e, box);
+      break;
+    case TElementKind::Text:
+      DrawText(p, e, box, texts);
+      break;
+    case TElementKind::Image:
+      DrawImage(p, e, box);
+      break;
+    default:
+      break;  // boxes and controls draw nothing of their own
+  }
+  p.restore();
+}
+
+void PaintNode(QPainter& p, const TStyleElement& e, const TStyleTexts* texts);
+
+void DrawBody(QPainter& p, const TStyleElement& e, const TStyleTexts* texts) {
+  DrawSelf(p, e, texts);
+  if (e.Children.empty()) return;
+  p.save();
+  if (e.ClipChildren) p.setClipRect(ToQRectF(e.Box), Qt::IntersectClip);
+  // The look of an embedded control shows its own texts, not its owner's.
+  const TStyleTexts* childTexts = e.Kind == TElementKind::Control ? nullptr : texts;
+  for (const TStyleElement& child : e.Children) PaintNode(p, child, childTexts);
+  p.restore();
+}
+
+// Alpha of every pixel, 0 to 1.
+std::vector<float> AlphaOf(const QImage& image) {
+  std::vector<float> a(static_cast<size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) a[static_cast<size_t>(y) * image.width() + x] = qAlpha(line[x]) / 255.0f;
+  }
+  return a;
+}
+
+void BoxBlurPass(std::vector<float>& v, int w, int h, int r, bool horizontal) {
+  std::vector<float> out(v.size());
+  const int n = horizontal ? w : h, lines = horizontal ? h : w;
+  for (int l = 0; l < lines; ++l) {
+    const auto at = [&](int i) -> float& {
+      const int c = std::clamp(i, 0, n - 1);
+      return horizontal ? v[static_cast<size_t>(l) * w + c] : v[static_cast<size_t>(c) * w + l];
+    };
+    float sum = 0;
+    for (int i = -r; i <= r; ++i) sum += (i < 0 || i >= n) ? 0 : at(i);
+    for (int i = 0; i < n; ++i) {
+      const size_t idx = horizontal ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l;
+      out[idx] = sum / (2 * r + 1);
+      const int add = i + r + 1, drop = i - r;
+      if (add < n) sum += at(add);
+      if (drop >= 0) sum -= at(drop);
+    }
+  }
+  v.swap(out);
+}
+
+// Three box blurs come close to a Gaussian whose reach is `radius` pixels.
+void Blur(std::vector<float>& a, int w, int h, qreal radius) {
+  const int r = std::max(1, static_cast<int>(std::lround(radius / 3)));
+  for (int pass = 0; pass < 3; ++pass) {
+    BoxBlurPass(a, w, h, r, true);
+    BoxBlurPass(a, w, h, r, false);
+  }
+}
+
+QImage Tinted(const std::vector<float>& mask, int w, int h, qreal dpr, TAlphaColor color, float opacity) {
+  QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(dpr);
+  const QColor c = ToQColor(color);
+  const float base = static_cast<float>(c.alphaF()) * opacity;
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const float a = std::clamp(mask[static_cast<size_t>(y) * w + x] * base, 0.0f, 1.0f);
+      line[x] = qRgba(static_cast<int>(c.red() * a + 0.5f), static_cast<int>(c.green() * a + 0.5f),
+                      static_cast<int>(c.blue() * a + 0.5f), static_cast<int>(a * 255 + 0.5f));
+    }
+  }
+  return out;
+}
+
+// The element drawn into a layer of its own, its glows and shadows under it
+// (from the layer's blurred outline), its inner glows over it (from the blurred
+// outside, kept within the outline).
+void DrawWithEffects(QPainter& p, const TStyleElement& e, const TStyleTexts* texts,
+                     const std::vector<const TStyleElement*>& effects) {
+  qreal reach = 0;
+  for (const TStyleElement* fx : effects) {
+    reach = std::max(reach, EffectReach(fx->Softness) + (fx->Kind == TElementKind::Shadow ? std::abs(fx->Distance) : 0));
+  }
+  const QRectF area = ToQRectF(e.Box).adjusted(-reach, -reach, reach, reach);
+  const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const int w = static_cast<int>(std::ceil(area.width() * dpr)), h = static_cast<int>(std::ceil(area.height() * dpr));
+  if (w <= 0 || h <= 0) return;
+  QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(dpr);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    lp.setRenderHints(p.renderHints());
+    lp.setFont(p.font());
+    lp.translate(-area.topLeft());
+    DrawBody(lp, e, texts);
+  }
+  const std::vector<float> alpha = AlphaOf(layer);
+  for (const TStyleElement* fx : effects) {
+    if (fx->Kind == TElementKind::InnerGlow) continue;
+    std::vector<float> mask = alpha;
+    Blur(mask, w, h, kBlurPerSoftness * fx->Softness * dpr);
+    QPointF at = area.topLeft();
+    if (fx->Kind == TElementKind::Shadow) {
+      const qreal rad = fx->Direction * M_PI / 180;
+      at += QPointF(fx->Distance * std::cos(rad), fx->Distance * std::sin(rad));
+    }
+    p.drawImage(at, Tinted(mask, w, h, dpr, fx->Color, fx->Opacity));
+  }
+  p.drawImage(area.topLeft(), layer);
+  for (const TStyleElement* fx : effects) {
+    if (fx->Kind != TElementKind::InnerGlow) continue;
+    std::vector<float> mask(alpha.size());
+    for (size_t i = 0; i < alpha.size(); ++i) mask[i] = 1 - alpha[i];
+    Blur(mask, w, h, kBlurPerSoftness * fx->Softness * dpr);
+    for (size_t i = 0; i < alpha.size(); ++i) mask[i] *= alpha[i];
+    p.drawImage(area.topLeft(), Tinted(mask, w, h, dpr, fx->Color, fx->Opacity));
+  }
+}
+
+void PaintNode(QPainter& p, const TStyleElement& e, const TStyleTexts* texts) {
+  if (!e.Visible || !IsPlaced(e.Kind) || e.Opacity <= 0) return;
+  std::vector<const TStyleElement*> effects;
+  for (const TStyleElement& child : e.Children) {
+    if (IsEffect(child.Kind) && child.Enabled && child.Opacity > 0) effects.push_back(&child);
+  }
+  p.save();
+  p.setOpacity(p.opacity() * e.Opacity);
+  if (effects.empty()) {
+    DrawBody(p, e, texts);
+  } else {
+    DrawWithEffects(p, e, texts, effects);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+QColor ToQColor(TAlphaColor color) {
+  return QColor::fromRgba(static_cast<QRgb>(color));
+}
+
+QRectF ToQRectF(const TRectF& r) { return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)); }
+
+TRectF ToRectF(const QRectF& r) {
+  return {static_cast<float>(r.left()), static_cast<float>(r.top()), static_cast<float>(r.right()),
+          static_cast<float>(r.bottom())};
+}
+
+QBrush ToQBrush(const TStyleBrush& brush, const QRectF& box) {
+  switch (brush.Kind) {
+    case TStyleBrush::TKind::None:
+      return Qt::NoBrush;
+    case TStyleBrush::TKind::Solid:
+      return QBrush(ToQColor(brush.Color));
+    case TStyleBrush::TKind::Gradient:
+      break;
+  }
+  QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+  for (const TGradientStop& stop : brush.Stops) gradient.setColorAt(stop.Offset, ToQColor(stop.Color));
+  return QBrush(gradient);
+}
+
+qreal EffectReach(float softness) { return std::ceil(kBlurPerSoftness * softness) + 1; }
+
+void PaintStyle(QPainter& painter, const TStyleInstance& instance, const QRectF& box, const TStyleTexts& texts) {
+  PaintStyleTree(painter, instance.Snapshot(ToRectF(box)), texts);
+}
+
+void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyleTexts& texts) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  PaintNode(painter, laidOut, &texts);
+  painter.restore();
+}
+
+void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity) {
+  TStyleElement placed = element;
+  placed.Visible = true;
+  LayoutElement(placed, ToRectF(box));
+  painter.save();
+  painter.setOpacity(painter.opacity() * opacity);
+  PaintStyleTree(painter, placed);
+  painter.restore();
+}

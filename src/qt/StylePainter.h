@@ -1,0 +1,35 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+#include "style/Instance.h"
+
+// Texts that take the place of a look's placeholder texts, by part name (any
+// case): a toolbar button passes {u"text", its action's text}. They apply to
+// the part's own look, not to the looks of controls embedded in it.
+using TStyleTexts = std::vector<std::pair<String, String>>;
+
+QColor ToQColor(TAlphaColor color);
+QRectF ToQRectF(const TRectF& r);
+TRectF ToRectF(const QRectF& r);
+// A fill as a Qt brush over `box`: gradients run from its top to its bottom.
+QBrush ToQBrush(const TStyleBrush& brush, const QRectF& box);
+
+// How far outside its element a glow or shadow of that softness reaches, in
+// logical pixels.
+qreal EffectReach(float softness);
+
+// Draws the part's look as it is now, laid out in `box` (the part's box in
+// the painter's coordinates), embedded controls with their own looks.
+void PaintStyle(QPainter& painter, const TStyleInstance& instance, const QRectF& box, const TStyleTexts& texts = {});
+// Draws a tree that TStyleInstance::Snapshot laid out.
+void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyleTexts& texts = {});
+// Draws one element of a look (the grid's `selection` or `focus` template) in
+// the box its control chose for it, less the element's margins; drawn even
+// though the look keeps it hidden.
+void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity = 1);
