@@ -99,6 +99,17 @@ TSteadyStyleClock::TSteadyStyleClock() : origin_(SteadyNanoseconds()) {}
 
 double TSteadyStyleClock::Now() const { return static_cast<double>(SteadyNanoseconds() - origin_) * 1e-9; }
 
+namespace {
+const TStyleClock* programClock = nullptr;
+}  // namespace
+
+const TStyleClock& StyleClock() {
+  static const TSteadyStyleClock steady;
+  return programClock ? *programClock : steady;
+}
+
+void SetStyleClock(const TStyleClock* clock) { programClock = clock; }
+
 std::unique_ptr<TStyleInstance> TStyleInstance::Create(const TStyleSources& sources, const TStyleClock& clock,
                                                        const TStyleKind& kind, StringView styleLookup,
                                                        const TStyleStates& states) {

@@ -35,6 +35,11 @@ class TSteppedStyleClock final : public TStyleClock {
   double now_ = 0;
 };
 
+// The clock the program's looks run on: a steady one, unless a test has put
+// another in its place (before the parts it should drive are styled).
+const TStyleClock& StyleClock();
+void SetStyleClock(const TStyleClock* clock);  // nullptr: the steady one again
+
 // One part's own copy of its style object, with the part's states and the
 // animations they started. Controls embedded in the object have instances of
 // their own, held here.

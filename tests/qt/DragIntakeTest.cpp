@@ -22,16 +22,35 @@ QApplication& GuiApp() {
   return *app;
 }
 
-QMimeData* UriList(const QByteArray& payload, const QString& text = {}) {
-  auto* mime = new QMimeData;
-  mime->setData(QStringLiteral("text/uri-list"), payload);
+// The drag's data as it arrives from another program: the uri-list bytes as
+// the source wrote them (QMimeData::setData would parse and re-encode them).
+class RawUriList : public QMimeData {
+ public:
+  explicit RawUriList(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  void SetBytes(QByteArray bytes) { bytes_ = std::move(bytes); }
+  bool hasFormat(const QString& format) const override { return format == kFormat || QMimeData::hasFormat(format); }
+  QStringList formats() const override { return QStringList{kFormat} + QMimeData::formats(); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType type) const override {
+    return format == kFormat ? QVariant(bytes_) : QMimeData::retrieveData(format, type);
+  }
+
+ private:
+  static inline const QString kFormat = QStringLiteral("text/uri-list");
+  QByteArray bytes_;
+};
+
+RawUriList* UriList(const QByteArray& payload, const QString& text = {}) {
+  auto* mime = new RawUriList(payload);
   if (!text.isNull()) mime->setText(text);
   return mime;
 }
 
 TEST(DragObjectFromMime, TakesTheRawListBytesAndThePlainText) {
   GuiApp();
-  std::unique_ptr<QMimeData> mime(UriList("file:///d/%83%65.txt\r\nfile:///d/%E6%97%A5\r\n", "some text"));
+  std::unique_ptr<QMimeData> mime(
+      UriList("file:///d/%83%65.txt\r\nfile:///d/bad%zz\r\nfile:///d/%E6%97%A5\r\n", "some text"));
   const TDragObject drag = DragObjectFromMime(*mime);
   EXPECT_EQ(drag.Source, nullptr);
   EXPECT_EQ(drag.Files, (std::vector<String>{{u'/', u'd', u'/', 0xDC83, u'e', u'.', u't', u'x', u't'}, u"/d/日"}));
@@ -123,10 +142,10 @@ class IntakeTest : public ::testing::Test {
 };
 
 TEST_F(IntakeTest, EveryStepAsksTheHandlerAfreshAndTheDropFollowsAnAcceptedOne) {
-  std::unique_ptr<QMimeData> mime(UriList("file:///d/a\r\n"));
+  std::unique_ptr<RawUriList> mime(UriList("file:///d/a\r\n"));
   EXPECT_TRUE(Enter(mime.get()));
   // A source may change what it offers while the drag goes on.
-  mime->setData(QStringLiteral("text/uri-list"), "file:///d/a\r\nfile:///d/b\r\n");
+  mime->SetBytes("file:///d/a\r\nfile:///d/b\r\n");
   EXPECT_TRUE(Move(mime.get()));
   EXPECT_TRUE(Drop(mime.get()));
 

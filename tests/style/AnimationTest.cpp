@@ -320,3 +320,19 @@ TEST_F(Styled, AnObjectThatEmbedsItselfEndsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StyleClock, TheProgramsClockIsSteadyUnlessATestReplacesIt) {
+  const TStyleClock& steady = StyleClock();
+  const double before = steady.Now();
+  EXPECT_GE(steady.Now(), before);
+  TSteppedStyleClock stepped;
+  stepped.Set(42);
+  SetStyleClock(&stepped);
+  EXPECT_EQ(StyleClock().Now(), 42);
+  SetStyleClock(nullptr);
+  EXPECT_EQ(&StyleClock(), &steady);
+}
+
+}  // namespace
