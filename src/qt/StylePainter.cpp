@@ -189,63 +189,128 @@ void DrawBody(QPainter& p, const TStyleElement& e, const TStyleTexts* texts) {
 
 // Alpha of every pixel, 0 to 1.
 std::vector<float> AlphaOf(const QImage& image) {
-  std::vector<float> a(static_cast<size_t>(image.width()) * image.height());
-  for (int y = 0; y < image.height(); ++y) {
+  const int w = image.width(), h = image.height();
+  std::vector<float> a(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) a[static_cast<size_t>(y) * image.width() + x] = qAlpha(line[x]) / 255.0f;
+    float* out = &a[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) out[x] = static_cast<float>(qAlpha(line[x])) * (1.0f / 255);
   }
   return a;
 }
 
-void BoxBlurPass(std::vector<float>& v, int w, int h, int r, bool horizontal) {
+// One box blur across each row (zero beyond the ends), then one down each
+// column, both with running sums over whole rows so that memory is read in order.
+void BoxBlur(std::vector<float>& v, int w, int h, int r) {
+  const float scale = 1.0f / static_cast<float>(2 * r + 1);
   std::vector<float> out(v.size());
-  const int n = horizontal ? w : h, lines = horizontal ? h : w;
-  for (int l = 0; l < lines; ++l) {
-    const auto at = [&](int i) -> float& {
-      const int c = std::clamp(i, 0, n - 1);
-      return horizontal ? v[static_cast<size_t>(l) * w + c] : v[static_cast<size_t>(c) * w + l];
-    };
+  for (int y = 0; y < h; ++y) {
+    const float* in = &v[static_cast<size_t>(y) * w];
+    float* o = &out[static_cast<size_t>(y) * w];
     float sum = 0;
-    for (int i = -r; i <= r; ++i) sum += (i < 0 || i >= n) ? 0 : at(i);
-    for (int i = 0; i < n; ++i) {
-      const size_t idx = horizontal ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l;
-      out[idx] = sum / (2 * r + 1);
-      const int add = i + r + 1, drop = i - r;
-      if (add < n) sum += at(add);
-      if (drop >= 0) sum -= at(drop);
+    for (int i = 0; i <= std::min(r, w - 1); ++i) sum += in[i];
+    for (int x = 0; x < w; ++x) {
+      o[x] = sum * scale;
+      if (x + r + 1 < w) sum += in[x + r + 1];
+      if (x - r >= 0) sum -= in[x - r];
     }
   }
-  v.swap(out);
+  std::vector<float> sums(static_cast<size_t>(w), 0.0f);
+  const auto row = [&](int y) { return &out[static_cast<size_t>(y) * w]; };
+  for (int y = 0; y <= std::min(r, h - 1); ++y) {
+    const float* in = row(y);
+    for (int x = 0; x < w; ++x) sums[x] += in[x];
+  }
+  for (int y = 0; y < h; ++y) {
+    float* o = &v[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) o[x] = sums[x] * scale;
+    if (y + r + 1 < h) {
+      const float* in = row(y + r + 1);
+      for (int x = 0; x < w; ++x) sums[x] += in[x];
+    }
+    if (y - r >= 0) {
+      const float* in = row(y - r);
+      for (int x = 0; x < w; ++x) sums[x] -= in[x];
+    }
+  }
 }
 
 // Three box blurs come close to a Gaussian whose reach is `radius` pixels.
 void Blur(std::vector<float>& a, int w, int h, qreal radius) {
   const int r = std::max(1, static_cast<int>(std::lround(radius / 3)));
-  for (int pass = 0; pass < 3; ++pass) {
-    BoxBlurPass(a, w, h, r, true);
-    BoxBlurPass(a, w, h, r, false);
-  }
+  for (int pass = 0; pass < 3; ++pass) BoxBlur(a, w, h, r);
 }
 
 QImage Tinted(const std::vector<float>& mask, int w, int h, qreal dpr, TAlphaColor color, float opacity) {
   QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
   out.setDevicePixelRatio(dpr);
-  const QColor c = ToQColor(color);
-  const float base = static_cast<float>(c.alphaF()) * opacity;
+  const float red = static_cast<float>((color >> 16) & 0xFF), green = static_cast<float>((color >> 8) & 0xFF),
+              blue = static_cast<float>(color & 0xFF);
+  const float base = static_cast<float>(color >> 24) / 255 * opacity;
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    const float* in = &mask[static_cast<size_t>(y) * w];
     for (int x = 0; x < w; ++x) {
-      const float a = std::clamp(mask[static_cast<size_t>(y) * w + x] * base, 0.0f, 1.0f);
-      line[x] = qRgba(static_cast<int>(c.red() * a + 0.5f), static_cast<int>(c.green() * a + 0.5f),
-                      static_cast<int>(c.blue() * a + 0.5f), static_cast<int>(a * 255 + 0.5f));
+      const float a = std::clamp(in[x] * base, 0.0f, 1.0f);
+      line[x] = qRgba(static_cast<int>(red * a + 0.5f), static_cast<int>(green * a + 0.5f),
+                      static_cast<int>(blue * a + 0.5f), static_cast<int>(a * 255 + 0.5f));
     }
   }
   return out;
 }
 
+uint64_t AlphaHash(const QImage& image) {
+  uint64_t hash = 14695981039346656037ull;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) hash = (hash ^ qAlpha(line[x])) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// A glow depends only on the outline it is made from and its own values; a
+// part repainted with the same outline (a grid scrolled, a memo typed in)
+// takes it from here instead of blurring again.
+struct EffectKey {
+  TElementKind kind;
+  int width, height;
+  qreal dpr;
+  TAlphaColor color;
+  float softness, opacity;
+  uint64_t outline;
+  bool operator==(const EffectKey&) const = default;
+};
+
+QImage EffectImage(const EffectKey& key, const QImage& layer) {
+  static std::vector<std::pair<EffectKey, QImage>> cache;  // most recent last; painting is on one thread
+  constexpr size_t kKept = 8;
+  for (size_t i = 0; i < cache.size(); ++i) {
+    if (cache[i].first == key) {
+      std::rotate(cache.begin() + static_cast<std::ptrdiff_t>(i), cache.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  cache.end());
+      return cache.back().second;
+    }
+  }
+  const int w = key.width, h = key.height;
+  const std::vector<float> alpha = AlphaOf(layer);
+  std::vector<float> mask(alpha.size());
+  if (key.kind == TElementKind::InnerGlow) {
+    // The outside blurred inwards, kept within the outline.
+    for (size_t i = 0; i < alpha.size(); ++i) mask[i] = 1 - alpha[i];
+    Blur(mask, w, h, kBlurPerSoftness * key.softness * key.dpr);
+    for (size_t i = 0; i < alpha.size(); ++i) mask[i] *= alpha[i];
+  } else {
+    mask = alpha;
+    Blur(mask, w, h, kBlurPerSoftness * key.softness * key.dpr);
+  }
+  QImage image = Tinted(mask, w, h, key.dpr, key.color, key.opacity);
+  if (cache.size() == kKept) cache.erase(cache.begin());
+  cache.emplace_back(key, image);
+  return image;
+}
+
 // The element drawn into a layer of its own, its glows and shadows under it
-// (from the layer's blurred outline), its inner glows over it (from the blurred
-// outside, kept within the outline).
+// (from the layer's blurred outline), its inner glows over it.
 void DrawWithEffects(QPainter& p, const TStyleElement& e, const TStyleTexts* texts,
                      const std::vector<const TStyleElement*>& effects) {
   qreal reach = 0;
@@ -266,26 +331,22 @@ void DrawWithEffects(QPainter& p, const TStyleElement& e, const TStyleTexts* tex
     lp.translate(-area.topLeft());
     DrawBody(lp, e, texts);
   }
-  const std::vector<float> alpha = AlphaOf(layer);
+  const uint64_t outline = AlphaHash(layer);
+  const auto image = [&](const TStyleElement* fx) {
+    return EffectImage({fx->Kind, w, h, dpr, fx->Color, fx->Softness, fx->Opacity, outline}, layer);
+  };
   for (const TStyleElement* fx : effects) {
     if (fx->Kind == TElementKind::InnerGlow) continue;
-    std::vector<float> mask = alpha;
-    Blur(mask, w, h, kBlurPerSoftness * fx->Softness * dpr);
     QPointF at = area.topLeft();
     if (fx->Kind == TElementKind::Shadow) {
       const qreal rad = fx->Direction * M_PI / 180;
       at += QPointF(fx->Distance * std::cos(rad), fx->Distance * std::sin(rad));
     }
-    p.drawImage(at, Tinted(mask, w, h, dpr, fx->Color, fx->Opacity));
+    p.drawImage(at, image(fx));
   }
   p.drawImage(area.topLeft(), layer);
   for (const TStyleElement* fx : effects) {
-    if (fx->Kind != TElementKind::InnerGlow) continue;
-    std::vector<float> mask(alpha.size());
-    for (size_t i = 0; i < alpha.size(); ++i) mask[i] = 1 - alpha[i];
-    Blur(mask, w, h, kBlurPerSoftness * fx->Softness * dpr);
-    for (size_t i = 0; i < alpha.size(); ++i) mask[i] *= alpha[i];
-    p.drawImage(area.topLeft(), Tinted(mask, w, h, dpr, fx->Color, fx->Opacity));
+    if (fx->Kind == TElementKind::InnerGlow) p.drawImage(area.topLeft(), image(fx));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "forms/Names.h"
 #include "style/ElementLayout.h"
@@ -186,6 +187,28 @@ TStyleInstance* TStyleInstance::Embedded(StringView partName) const {
     ++index;
   });
   return result;
+}
+
+TStyleInstance::THit TStyleInstance::EmbeddedAt(const TRectF& box, TPointF point) const {
+  const TStyleElement tree = Snapshot(box);
+  THit hit;
+  size_t control = 0;
+  // Later siblings are drawn over earlier ones, so the last match is on top.
+  const std::function<void(const TStyleElement&, bool)> walk = [&](const TStyleElement& e, bool shown) {
+    for (const TStyleElement& child : e.Children) {
+      const bool childShown = shown && child.Visible;
+      if (child.Kind == TElementKind::Control) {
+        TStyleInstance* inner = embedded_[control++].get();
+        if (inner && childShown && child.Box.Contains(point)) hit = {inner, child.Box};
+        continue;  // its look belongs to its own instance
+      }
+      walk(child, childShown);
+    }
+  };
+  walk(tree, tree.Visible);
+  if (!hit.Instance) return hit;
+  const THit deeper = hit.Instance->EmbeddedAt(hit.Box, point);
+  return deeper.Instance ? deeper : hit;
 }
 
 void TStyleInstance::Resolve(TStyleElement& tree) const {

@@ -77,6 +77,16 @@ class TStyleInstance {
   // order); nullptr when there is no such part or it found no object.
   TStyleInstance* Embedded(StringView partName) const;
 
+  // The innermost embedded control shown under the point, when the look is
+  // laid out in `box`, and where it lies: pointer input passes through every
+  // shape, text and box of a look to the control beneath. Instance nullptr
+  // when the point falls on none (the part itself takes it).
+  struct THit {
+    TStyleInstance* Instance = nullptr;
+    TRectF Box;
+  };
+  THit EmbeddedAt(const TRectF& box, TPointF point) const;
+
   // The tree with each animated value and effect as it is now; each embedded
   // control holds its own look (as now) as its one child.
   TStyleElement Current() const;

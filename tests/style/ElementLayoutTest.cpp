@@ -141,3 +141,37 @@ TEST(HeaderCells, FirstCellHasNoLeftLineTheOthersAndTheFillerHaveOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElementLayout, ThePointerReachesTheEmbeddedControlBeneathIt) {
+  TSteppedStyleClock clock;
+  const auto grid = TStyleInstance::Create({&WindowStyles()}, clock, StyleKindOf(u"TStringGrid"));
+  TStyleInstance* vbar = grid->Embedded(u"vscrollbar");
+  TStyleInstance* hbar = grid->Embedded(u"hscrollbar");
+  ShowScrollBarParts(*vbar, true);
+  ShowScrollBarParts(*hbar, false);
+  const TRectF box{0, 0, 640, 409};
+  struct Case {
+    TPointF at;
+    TStyleInstance* instance;
+  };
+  const Case cases[] = {
+      {{630, 30}, vbar->Embedded(u"topbutton")},
+      {{630, 380}, vbar->Embedded(u"bottombutton")},
+      {{630, 200}, vbar->Embedded(u"vtrack")},  // its thumb not placed yet
+      {{10, 400}, hbar->Embedded(u"leftbutton")},
+      {{300, 200}, nullptr},                   // the cell area: the grid itself
+      {{300, 10}, nullptr},                    // the header bar has no look of its own
+      {{635, 400}, hbar->Embedded(u"rightbutton")},  // the bottom bar spans the whole width
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(grid->EmbeddedAt(box, c.at).Instance, c.instance) << c.at.X << "," << c.at.Y;
+  }
+  EXPECT_EQ(grid->EmbeddedAt(box, {630, 30}).Box, (TRectF{624, 22, 639, 40}));
+  // A hidden bar takes nothing.
+  grid->FindPart(u"vscrollbar")->Visible = false;
+  EXPECT_EQ(grid->EmbeddedAt(box, {630, 30}).Instance, nullptr);
+}
+
+}  // namespace
