@@ -14,6 +14,31 @@ class EStyleError : public Exception {
 
 // Style objects by style name. Names compare without regard to case and are
 // distinct that way; the stored order is kept but has no effect on lookup.
+//
+// An element is a JSON object with "kind" (box, rectangle, ellipse, path,
+// text, image, brush, tag, glow, innerglow, shadow, coloranimation,
+// numberanimation, rectanimation, keyframeanimation, control), an optional
+// part "name", optional "children" (drawn in order, later over earlier), and
+// the values of its kind; every value left out keeps its default:
+//   placed kinds: align, x, y, width, height, margins, inset (a number for
+//     every side or {left, top, right, bottom}), visible, clip, hittest, opacity
+//   rectangle, ellipse, path: fill ("none", a colour, or {"gradient":
+//     [[colour, offset], ...]} top to bottom), frame ("none", a colour, or
+//     {color, sides: [left, top, right, bottom], dash: solid|dash|dot|dashdot|
+//     dashdotdot}), radius (rectangle), points in a unit box (path)
+//   text: text, color, wordwrap, halign and valign (leading|center|trailing),
+//     font {size, bold, italic}
+//   image: source (a resource name); brush: brush (as fill); tag: value
+//   glow, innerglow, shadow: color, softness, opacity, enabled, trigger;
+//     shadow also distance, direction
+//   animations: property (fill, frame, color, opacity, softness, radius, x, y,
+//     width, height, margins, inset), start and stop (or keys [[time, value],
+//     ...] for key frames), duration in seconds, reversed, trigger and inverse
+//     ({"IsMouseOver": true, "IsPressed": false})
+//   control: class ("TScrollBar"), style (the name it asks for first), sides
+//     (a header bar's)
+// Colours are "xAARRGGBB" or claWhite, claBlack, claNull, claLightgray,
+// claSilver, claGray. Unknown kinds, values and states are load errors.
 class TStyleSet {
  public:
   struct Entry {
