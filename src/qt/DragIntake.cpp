@@ -5,23 +5,25 @@
 #include <QMimeData>
 
 #include "forms/Forms.h"
-#include "qt/QtText.h"
 #include "qt/UriList.h"
+#include "rtl/Utf.h"
 
 namespace {
 
 const QString kUriList = QStringLiteral("text/uri-list");
+const QString kText = QStringLiteral("text/plain");
+
+std::string_view Bytes(const QByteArray& a) { return {a.constData(), static_cast<size_t>(a.size())}; }
 
 }  // namespace
 
 TDragObject DragObjectFromMime(const QMimeData& mime, TObject* source) {
   TDragObject drag;
   drag.Source = source;
-  if (mime.hasFormat(kUriList)) {
-    const QByteArray bytes = mime.data(kUriList);
-    drag.Files = FilePathsFromUriList(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  }
-  if (mime.hasText()) drag.Data = FromQString(mime.text());
+  if (mime.hasFormat(kUriList)) drag.Files = FilePathsFromUriList(Bytes(mime.data(kUriList)));
+  // Only text the drag really carries: QMimeData::text() would make some up
+  // from the file list, through QUrl, several times slower than reading it.
+  if (mime.hasFormat(kText)) drag.Data = Utf8ToString(Bytes(mime.data(kText)));
   return drag;
 }
 

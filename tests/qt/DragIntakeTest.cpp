@@ -70,7 +70,10 @@ TEST(DragObjectFromMime, ReadsTheListQtItselfWrites) {
   mime.setUrls(urls);
   std::vector<String> expected;
   for (const QString& n : names) expected.push_back(String(reinterpret_cast<const char16_t*>(n.utf16()), n.size()));
-  EXPECT_EQ(DragObjectFromMime(mime).Files, expected);
+  const TDragObject drag = DragObjectFromMime(mime);
+  EXPECT_EQ(drag.Files, expected);
+  // Qt's text() would offer the URLs as text; the drag carries none.
+  EXPECT_TRUE(drag.Data.empty());
 }
 
 TEST(DragObjectFromMime, ATextOnlyDragHasNoFiles) {
