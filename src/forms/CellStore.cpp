@@ -11,12 +11,13 @@ constexpr size_t kMaxChars = std::numeric_limits<uint32_t>::max();
 
 void TCellStore::SetRows(size_t rows) {
   const size_t old = Rows();
+  for (size_t i = rows * columns_; i < refs_.size(); ++i) garbage_ += refs_[i].length;
   refs_.resize(rows * columns_);
   if (rows == 0) {
     refs_.shrink_to_fit();
     chars_.clear();
     chars_.shrink_to_fit();
-    compactAt_ = kFirstCompaction;
+    garbage_ = 0;
   } else if (rows < old / 2) {
     refs_.shrink_to_fit();
     Compact();
@@ -28,6 +29,7 @@ void TCellStore::Set(size_t col, size_t row, StringView text) {
   const Ref current = refs_[slot];
   // A name copied back unchanged costs nothing.
   if (StringView(chars_.data() + current.offset, current.length) == text) return;
+  garbage_ += current.length;
   if (text.empty()) {
     refs_[slot] = Ref{};
     return;
@@ -50,9 +52,11 @@ uint32_t TCellStore::Append(StringView text) {
     copy.assign(text);
     text = copy;
   }
-  if (chars_.size() + text.size() > compactAt_ || chars_.size() + text.size() > kMaxChars) {
+  // Compacting only once half the buffer may be dead keeps writes amortised
+  // linear; a list that only grows (a drop) never compacts.
+  const bool mostlyDead = chars_.size() > kSmallBuffer && garbage_ > chars_.size() / 2;
+  if (mostlyDead || chars_.size() + text.size() > kMaxChars) {
     Compact();
-    compactAt_ = std::max(kFirstCompaction, chars_.size() * 2);
     if (chars_.size() + text.size() > kMaxChars) throw EOutOfMemory();
   }
   const size_t offset = chars_.size();
@@ -80,6 +84,7 @@ void TCellStore::Compact() {
   }
   chars_ = std::move(chars);
   refs_ = std::move(moved);
+  garbage_ = 0;
 }
 
 void TCellStore::SetColumns(size_t columns, size_t removedColumn) {

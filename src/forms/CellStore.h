@@ -41,6 +41,8 @@ class TCellStore {
   size_t columns_;
   std::vector<Ref> refs_;
   std::vector<char16_t> chars_;
-  size_t compactAt_ = kFirstCompaction;
-  static constexpr size_t kFirstCompaction = size_t{1} << 20;
+  // Characters of texts written over or dropped since the last compaction (an
+  // upper bound: a shared text counts once per cell that let go of it).
+  size_t garbage_ = 0;
+  static constexpr size_t kSmallBuffer = size_t{1} << 20;
 };
