@@ -16,7 +16,8 @@ namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
-uint64_t HashOf(std::string_view path) { return std::hash<std::string_view>{}(path); }
+// Never 0, which marks a row that does not move.
+uint64_t HashOf(std::string_view path) { return std::hash<std::string_view>{}(path) | 1; }
 
 bool HoldsNul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
@@ -36,17 +37,12 @@ bool Gone(const char* path) {
 
 }  // namespace
 
-void RenameRows::Reserve(size_t rows, size_t bytes) {
-  ends_.reserve(2 * rows);
-  bytes_.reserve(bytes);
-}
+void RenameRows::Add(std::string_view oldPath, std::string_view newPath) { Add({}, oldPath, {}, newPath); }
 
-void RenameRows::Add(std::string_view oldPath, std::string_view newPath) {
-  bytes_.append(oldPath);
-  bytes_.push_back('\0');
+void RenameRows::Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir, std::string_view newName) {
+  bytes_.append(oldDir).append(oldName).push_back('\0');
   ends_.push_back(bytes_.size());
-  bytes_.append(newPath);
-  bytes_.push_back('\0');
+  bytes_.append(newDir).append(newName).push_back('\0');
   ends_.push_back(bytes_.size());
 }
 
@@ -60,7 +56,7 @@ RenamePlan::PathTable::PathTable(const RenameRows& rows, bool newSide, size_t ro
 
 size_t RenamePlan::PathTable::Probe(std::string_view path, uint64_t hash) const {
   const uint32_t tag = static_cast<uint32_t>(hash);
-  for (size_t slot = (hash ^ (hash >> 32)) & mask_;; slot = (slot + 1) & mask_) {
+  for (size_t slot = Home(hash);; slot = (slot + 1) & mask_) {
     const Slot& s = slots_[slot];
     if (s.row == kNone) return slot;
     if (s.hash == tag && (newSide_ ? rows_.New(s.row) : rows_.Old(s.row)) == path) return slot;
@@ -72,27 +68,41 @@ RenamePlan::RenamePlan(const RenameRows& rows)
   const size_t n = rows.Size();
   if (n >= kNone) throw std::length_error("too many rows to rename");
 
-  // Claims, top-down: a row moves only if no upper moving row has named its
-  // item or its new path.
-  std::vector<uint8_t> moving(n, 0);
+  // Hashes first, so that the passes below can ask for table slots ahead of
+  // use: with a million rows the tables live far from the cache. A hash of 0
+  // marks a row that cannot move at all.
+  std::vector<uint64_t> oldHash(n, 0);
   std::vector<uint64_t> newHash(n, 0);
-  size_t longestOld = 0;
   for (uint32_t r = 0; r < n; ++r) {
     const std::string_view from = rows.Old(r);
     const std::string_view to = rows.New(r);
     if (from == to || HoldsNul(from) || HoldsNul(to)) continue;
-    const uint64_t fromHash = HashOf(from);
-    const size_t source = sources_.Probe(from, fromHash);
+    oldHash[r] = HashOf(from);
+    newHash[r] = HashOf(to);
+  }
+  constexpr uint32_t kAhead = 8;
+
+  // Claims, top-down: a row moves only if no upper moving row has named its
+  // item or its new path.
+  std::vector<uint8_t> moving(n, 0);
+  size_t longestOld = 0;
+  for (uint32_t r = 0; r < n; ++r) {
+    if (r + kAhead < n) {
+      sources_.Prefetch(oldHash[r + kAhead]);
+      targets_.Prefetch(newHash[r + kAhead]);
+    }
+    if (oldHash[r] == 0) continue;
+    const std::string_view from = rows.Old(r);
+    const size_t source = sources_.Probe(from, oldHash[r]);
     if (sources_.RowAt(source) != kNone) continue;
-    const uint64_t toHash = HashOf(to);
-    const size_t target = targets_.Probe(to, toHash);
+    const size_t target = targets_.Probe(rows.New(r), newHash[r]);
     if (targets_.RowAt(target) != kNone) continue;
-    sources_.Put(source, r, fromHash);
-    targets_.Put(target, r, toHash);
-    newHash[r] = toHash;
+    sources_.Put(source, r, oldHash[r]);
+    targets_.Put(target, r, newHash[r]);
     moving[r] = 1;
     longestOld = std::max(longestOld, from.size());
   }
+  oldHash = {};
 
   // next[r]: the row whose item stands at r's new path and must move first.
   // Each path is claimed once on either side, so every row has at most one
@@ -100,6 +110,7 @@ RenamePlan::RenamePlan(const RenameRows& rows)
   std::vector<uint32_t> next(n, kNone);
   std::vector<uint32_t> prev(n, kNone);
   for (uint32_t r = 0; r < n; ++r) {
+    if (r + kAhead < n && moving[r + kAhead]) sources_.Prefetch(newHash[r + kAhead]);
     if (!moving[r]) continue;
     const uint32_t s = sources_.Find(rows.New(r), newHash[r]);
     next[r] = s;

@@ -10,8 +10,9 @@
 // two spellings are one path only where the file system says so.
 class RenameRows {
  public:
-  void Reserve(size_t rows, size_t bytes);
   void Add(std::string_view oldPath, std::string_view newPath);
+  // The same, each path given as its directory and its name.
+  void Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir, std::string_view newName);
   size_t Size() const { return ends_.size() / 2; }
   std::string_view Old(size_t row) const { return Path(2 * row); }
   std::string_view New(size_t row) const { return Path(2 * row + 1); }
@@ -75,8 +76,10 @@ class RenamePlan {
     uint32_t RowAt(size_t slot) const { return slots_[slot].row; }
     void Put(size_t slot, uint32_t row, uint64_t hash) { slots_[slot] = {row, static_cast<uint32_t>(hash)}; }
     uint32_t Find(std::string_view path, uint64_t hash) const { return RowAt(Probe(path, hash)); }
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
 
    private:
+    size_t Home(uint64_t hash) const { return (hash ^ (hash >> 32)) & mask_; }
     struct Slot {
       uint32_t row;
       uint32_t hash;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "rtl/RenamePlan.h"
 #include "rtl/String.h"
 
@@ -12,7 +14,11 @@ class RenameStep {
  public:
   void operator()(StringView oldPath, StringView newPath);
   void RenameAll();
+  const RenameRows& Rows() const { return rows_; }
 
  private:
+
   RenameRows rows_;
+  String dir_[2];           // the directories last met, old and new side...
+  std::string dirUtf8_[2];  // ...and their bytes
 };

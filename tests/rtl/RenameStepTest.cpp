@@ -20,6 +20,27 @@ void RunRows(const std::vector<std::pair<std::string, std::string>>& rows) {
   step.RenameAll();
 }
 
+TEST(RenameStep, TakesDownTheBytesRenameFileWouldHandOver) {
+  // Directories change from row to row and between the two sides; surrogates
+  // sit next to the "/" where a path is cut for its name.
+  const std::vector<std::pair<String, String>> rows = {
+      {u"/写真/a", u"/写真/b"},
+      {u"/写真/c", u"/other/c"},
+      {u"/other/d", u"/写真/d"},
+      {String(u"/x\xD83D") + u"/\xDE00y", String(u"/x\xD83D\xDE00/z")},
+      {u"relative", String(u"/\U0001F600/") + Utf8ToString("\x83\x65")},
+      {u"/写真/e", u"/写真/"},
+      {u"", u"/"},
+  };
+  RenameStep step;
+  for (const auto& [from, to] : rows) step(from, to);
+  ASSERT_EQ(step.Rows().Size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(step.Rows().Old(i), StringToUtf8(rows[i].first)) << i;
+    EXPECT_EQ(step.Rows().New(i), StringToUtf8(rows[i].second)) << i;
+  }
+}
+
 TEST(RenameStep, ARingThatCannotCompleteIsUndone) {
   // One link of the ring crosses to another volume: the rename there is refused
   // after the others have moved, and each item must find its way back.
