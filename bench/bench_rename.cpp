@@ -5,9 +5,10 @@
 // The files go back and forth between two sets of names. In every iteration
 // the run takes them one way and the plain loop the other, the two taking
 // turns at going first, so that both meet the same directory in the same
-// state. The time shown is the run's; "loop_ms" is the loop's, "ratio" the
-// run's total over the loop's and "median_ratio" the median of the
-// iterations' ratios, the figure that holds best on a busy machine.
+// state; which goes first makes a difference, so iterations are taken in
+// pairs. The time shown is the run's; "loop_ms" is the loop's, "ratio" the
+// run's total over the loop's and "median_ratio" the median over the pairs,
+// the figure that holds best on a busy machine.
 // "Apart" gives every file a name of its own; "shift" gives each file the name
 // of the next, one chain through all rows that the run does from the bottom up.
 #include <benchmark/benchmark.h>
@@ -122,15 +123,18 @@ void FillGrid(const std::string& dir, const Way& way) {
   }
 }
 
+// What the plain loop works from: the directory and the names in UTF-8, in
+// the order it must take.
 struct Paths {
+  std::string dir;
   std::vector<std::string> from, to;
 };
 
 Paths LoopPaths(const std::string& dir, const Way& way) {
-  Paths p;
+  Paths p{dir, {}, {}};
   for (int k : way.loopOrder) {
-    p.from.push_back(dir + way.from[static_cast<size_t>(k)]);
-    p.to.push_back(dir + way.to[static_cast<size_t>(k)]);
+    p.from.push_back(way.from[static_cast<size_t>(k)]);
+    p.to.push_back(way.to[static_cast<size_t>(k)]);
   }
   return p;
 }
@@ -145,9 +149,15 @@ double TimeRun() {
   return Seconds(t0, std::chrono::steady_clock::now());
 }
 
+// The least any run must do: copy the strings into the two paths, call rename(2).
 double TimeLoop(const Paths& p) {
   const auto t0 = std::chrono::steady_clock::now();
-  for (size_t i = 0; i < p.from.size(); ++i) std::rename(p.from[i].c_str(), p.to[i].c_str());
+  std::string from, to;
+  for (size_t i = 0; i < p.from.size(); ++i) {
+    from.assign(p.dir).append(p.from[i]);
+    to.assign(p.dir).append(p.to[i]);
+    std::rename(from.c_str(), to.c_str());
+  }
   return Seconds(t0, std::chrono::steady_clock::now());
 }
 
@@ -158,7 +168,8 @@ void RenameRun(benchmark::State& state, const char* base, Layout layout) {
   const Paths loopBack = LoopPaths(files.Dir(), work.back);
   MakeWindow();
   double run = 0, loop = 0;
-  std::vector<double> ratios;
+  std::vector<double> pairRatios;
+  double pairRun = 0, pairLoop = 0;
   bool runFirst = true;
   for (auto _ : state) {
     // Not timed: the grid gets the rows of the way the run takes.
@@ -171,21 +182,26 @@ void RenameRun(benchmark::State& state, const char* base, Layout layout) {
       thisLoop = TimeLoop(loopThere);
       thisRun = TimeRun();
     }
-    run += thisRun;
-    loop += thisLoop;
-    ratios.push_back(thisRun / thisLoop);
     state.SetIterationTime(thisRun);
     if (!files.Has(work.start.front()) || !files.Has(work.start.back())) {
       state.SkipWithError("the files did not come back: a rename was refused");
       break;
     }
+    run += thisRun;
+    loop += thisLoop;
+    pairRun += thisRun;
+    pairLoop += thisLoop;
+    if (!runFirst) {
+      pairRatios.push_back(pairRun / pairLoop);
+      pairRun = pairLoop = 0;
+    }
     runFirst = !runFirst;
   }
   FreeWindow();
-  std::sort(ratios.begin(), ratios.end());
+  std::sort(pairRatios.begin(), pairRatios.end());
   state.counters["loop_ms"] = benchmark::Counter(loop * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = run / loop;
-  state.counters["median_ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  state.counters["median_ratio"] = pairRatios.empty() ? 0 : pairRatios[pairRatios.size() / 2];
 }
 
 // Taking the rows down and planning, no file system: rows apart, with a
@@ -219,10 +235,10 @@ void Planning(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
-BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
-BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(Planning)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -74,10 +74,15 @@ void TForm1::ActionRenameExecuteExecute(TObject* Sender) {
   // The step sees every row before the first rename, so names shifted or
   // swapped between rows work and no item is ever put in another's place.
   RenameStep step;
+  const auto join = [](StringView dir, StringView name) {
+    String path;
+    path.reserve(dir.size() + name.size());
+    return path.append(dir).append(name);
+  };
   const int n = StringGrid1->RowCount();
   for (int i = 0; i < n; ++i) {
-    const String newPath = StringGrid1->Cells(0, i) + StringGrid1->Cells(2, i);
-    const String oldPath = StringGrid1->Cells(0, i) + StringGrid1->Cells(1, i);
+    const String newPath = join(StringGrid1->CellView(0, i), StringGrid1->CellView(2, i));
+    const String oldPath = join(StringGrid1->CellView(0, i), StringGrid1->CellView(1, i));
     step(oldPath, newPath);
   }
   step.RenameAll();
