@@ -77,7 +77,8 @@ void TForm1::ActionRenameExecuteExecute(TObject* Sender) {
   const auto join = [](StringView dir, StringView name) {
     String path;
     path.reserve(dir.size() + name.size());
-    return path.append(dir).append(name);
+    path.append(dir).append(name);
+    return path;
   };
   const int n = StringGrid1->RowCount();
   for (int i = 0; i < n; ++i) {

@@ -40,10 +40,24 @@ bool Gone(const char* path) {
 void RenameRows::Add(std::string_view oldPath, std::string_view newPath) { Add({}, oldPath, {}, newPath); }
 
 void RenameRows::Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir, std::string_view newName) {
-  bytes_.append(oldDir).append(oldName).push_back('\0');
-  ends_.push_back(bytes_.size());
-  bytes_.append(newDir).append(newName).push_back('\0');
-  ends_.push_back(bytes_.size());
+  paths_.push_back(Store(oldDir, oldName));
+  paths_.push_back(Store(newDir, newName));
+}
+
+std::string_view RenameRows::Store(std::string_view dir, std::string_view name) {
+  const size_t size = dir.size() + name.size();
+  if (room_ < size + 1) {
+    room_ = std::max<size_t>(size + 1, 1 << 20);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(room_));
+    free_ = blocks_.back().get();
+  }
+  char* path = free_;
+  std::memcpy(path, dir.data(), dir.size());
+  std::memcpy(path + dir.size(), name.data(), name.size());
+  path[size] = '\0';
+  free_ += size + 1;
+  room_ -= size + 1;
+  return {path, size};
 }
 
 RenamePlan::PathTable::PathTable(const RenameRows& rows, bool newSide, size_t rowCount)
@@ -84,7 +98,8 @@ RenamePlan::RenamePlan(const RenameRows& rows)
 
   // Claims, top-down: a row moves only if no upper moving row has named its
   // item or its new path.
-  std::vector<uint8_t> moving(n, 0);
+  enum : uint8_t { kMoving = 1, kSeen = 2, kInRing = 4, kDone = 8 };
+  std::vector<uint8_t> flags(n, 0);
   size_t longestOld = 0;
   for (uint32_t r = 0; r < n; ++r) {
     if (r + kAhead < n) {
@@ -99,7 +114,7 @@ RenamePlan::RenamePlan(const RenameRows& rows)
     if (targets_.RowAt(target) != kNone) continue;
     sources_.Put(source, r, oldHash[r]);
     targets_.Put(target, r, newHash[r]);
-    moving[r] = 1;
+    flags[r] = kMoving;
     longestOld = std::max(longestOld, from.size());
   }
   oldHash = {};
@@ -110,58 +125,51 @@ RenamePlan::RenamePlan(const RenameRows& rows)
   std::vector<uint32_t> next(n, kNone);
   std::vector<uint32_t> prev(n, kNone);
   for (uint32_t r = 0; r < n; ++r) {
-    if (r + kAhead < n && moving[r + kAhead]) sources_.Prefetch(newHash[r + kAhead]);
-    if (!moving[r]) continue;
+    if (r + kAhead < n && flags[r + kAhead]) sources_.Prefetch(newHash[r + kAhead]);
+    if (!flags[r]) continue;
     const uint32_t s = sources_.Find(rows.New(r), newHash[r]);
     next[r] = s;
     if (s != kNone) prev[s] = r;
   }
   newHash = {};
 
-  // A walk along next from a row that no ring has been found in yet meets a
-  // row seen on the same walk only if it went round a ring, and then the walk's
-  // first row is on it: a ring has no way in from outside. Scanning top-down,
-  // each ring is first walked from its topmost row.
-  std::vector<uint32_t> walk(n, kNone);
-  std::vector<uint8_t> inRing(n, 0);
+  // A walk along next from a row not yet seen comes back to that row only if
+  // it went round a ring; otherwise it ends, at a row that moves to a free
+  // path or at one seen on an earlier walk. It cannot run into a ring from
+  // outside: a ring has no way in. Scanning top-down, each ring is first
+  // walked from its topmost row.
   for (uint32_t r = 0; r < n; ++r) {
-    if (!moving[r] || walk[r] != kNone) continue;
+    if (flags[r] != kMoving) continue;
     uint32_t x = r;
-    while (x != kNone && walk[x] == kNone) {
-      walk[x] = r;
+    do {
+      flags[x] |= kSeen;
       x = next[x];
-    }
+    } while (x != kNone && !(flags[x] & kSeen));
     if (x == r) {
       do {
-        inRing[x] = 1;
+        flags[x] |= kInRing;
         x = next[x];
       } while (x != r);
     }
   }
-  walk = {};
 
   actions_.reserve(n);
-  std::vector<uint8_t> done(n, 0);
+  const auto take = [&](uint32_t row, RenameAction::Kind kind) {
+    actions_.push_back({row, kind});
+    flags[row] |= kDone;
+  };
   for (uint32_t i = 0; i < n; ++i) {
-    if (!moving[i] || done[i]) continue;
-    if (inRing[i]) {
+    if (!(flags[i] & kMoving) || (flags[i] & kDone)) continue;
+    if (flags[i] & kInRing) {
       actions_.push_back({i, RenameAction::Kind::Park});
-      for (uint32_t x = prev[i]; x != i; x = prev[x]) {
-        actions_.push_back({x, RenameAction::Kind::CycleMove});
-        done[x] = 1;
-      }
-      actions_.push_back({i, RenameAction::Kind::Unpark});
-      done[i] = 1;
+      for (uint32_t x = prev[i]; x != i; x = prev[x]) take(x, RenameAction::Kind::CycleMove);
+      take(i, RenameAction::Kind::Unpark);
       continue;
     }
-    if (next[i] != kNone && !done[next[i]]) continue;  // waits; goes when next[i] has moved
-    actions_.push_back({i, RenameAction::Kind::Move});
-    done[i] = 1;
+    if (next[i] != kNone && !(flags[next[i]] & kDone)) continue;  // waits; goes when next[i] has moved
+    take(i, RenameAction::Kind::Move);
     // Rows above that waited for this one go now, in turn; rows below wait for the scan.
-    for (uint32_t x = prev[i]; x != kNone && x < i; x = prev[x]) {
-      actions_.push_back({x, RenameAction::Kind::Move});
-      done[x] = 1;
-    }
+    for (uint32_t x = prev[i]; x != kNone && x < i; x = prev[x]) take(x, RenameAction::Kind::Move);
   }
 
   temp_.assign(longestOld + 64, '\0');

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,19 +14,22 @@ class RenameRows {
   void Add(std::string_view oldPath, std::string_view newPath);
   // The same, each path given as its directory and its name.
   void Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir, std::string_view newName);
-  size_t Size() const { return ends_.size() / 2; }
-  std::string_view Old(size_t row) const { return Path(2 * row); }
-  std::string_view New(size_t row) const { return Path(2 * row + 1); }
+  size_t Size() const { return paths_.size() / 2; }
+  std::string_view Old(size_t row) const { return paths_[2 * row]; }
+  std::string_view New(size_t row) const { return paths_[2 * row + 1]; }
   // The same, NUL-terminated (cut short if the path itself holds a NUL).
-  const char* OldCStr(size_t row) const { return bytes_.data() + Start(2 * row); }
-  const char* NewCStr(size_t row) const { return bytes_.data() + Start(2 * row + 1); }
+  const char* OldCStr(size_t row) const { return paths_[2 * row].data(); }
+  const char* NewCStr(size_t row) const { return paths_[2 * row + 1].data(); }
 
  private:
-  size_t Start(size_t k) const { return k == 0 ? 0 : ends_[k - 1]; }
-  std::string_view Path(size_t k) const { return {bytes_.data() + Start(k), ends_[k] - Start(k) - 1}; }
+  std::string_view Store(std::string_view dir, std::string_view name);
 
-  std::string bytes_;         // every path followed by a NUL
-  std::vector<size_t> ends_;  // one past each path's NUL: old, new, old, new, ...
+  // Paths are kept in blocks that never move, so that a million rows are
+  // taken down without copying them over again as the store grows.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  size_t room_ = 0;
+  std::vector<std::string_view> paths_;  // old, new, old, new, ...; each followed by a NUL
 };
 
 struct RenameAction {
