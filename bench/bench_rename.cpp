@@ -235,10 +235,22 @@ void Planning(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 BENCHMARK(Planning)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

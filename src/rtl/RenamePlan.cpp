@@ -39,7 +39,8 @@ bool Gone(const char* path) {
 
 void RenameRows::Add(std::string_view oldPath, std::string_view newPath) { Add({}, oldPath, {}, newPath); }
 
-void RenameRows::Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir, std::string_view newName) {
+void RenameRows::Add(std::string_view oldDir, std::string_view oldName, std::string_view newDir,
+                     std::string_view newName) {
   paths_.push_back(Store(oldDir, oldName));
   paths_.push_back(Store(newDir, newName));
 }
@@ -162,7 +163,7 @@ RenamePlan::RenamePlan(const RenameRows& rows)
     if (!(flags[i] & kMoving) || (flags[i] & kDone)) continue;
     if (flags[i] & kInRing) {
       actions_.push_back({i, RenameAction::Kind::Park});
-      for (uint32_t x = prev[i]; x != i; x = prev[x]) take(x, RenameAction::Kind::CycleMove);
+      for (uint32_t x = prev[i]; x != i; x = prev[x]) take(x, RenameAction::Kind::RingMove);
       take(i, RenameAction::Kind::Unpark);
       continue;
     }
@@ -185,8 +186,8 @@ bool RenamePlan::ParkAside(uint32_t row) {
   const size_t dir = DirectoryLength(rows_.Old(row));
   std::memcpy(temp_.data(), from, dir);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int len = std::snprintf(temp_.data() + dir, temp_.size() - dir, ".renvelo2-%ld-%u", static_cast<long>(::getpid()),
-                                  tempSerial_++);
+    const int len = std::snprintf(temp_.data() + dir, temp_.size() - dir, ".renvelo2-%ld-%u",
+                                  static_cast<long>(::getpid()), tempSerial_++);
     if (Listed(std::string_view(temp_.data(), dir + static_cast<size_t>(len)))) continue;
     const int error = RenamePathNoReplace(from, temp_.c_str());
     if (error == 0) return true;
@@ -197,7 +198,9 @@ bool RenamePlan::ParkAside(uint32_t row) {
 
 void RenamePlan::PerformRing(size_t park, size_t unpark, std::vector<uint8_t>& moved) {
   const uint32_t head = actions_[park].row;
-  const auto move = [&](size_t k) { return RenamePathNoReplace(rows_.OldCStr(actions_[k].row), rows_.NewCStr(actions_[k].row)); };
+  const auto move = [&](size_t k) {
+    return RenamePathNoReplace(rows_.OldCStr(actions_[k].row), rows_.NewCStr(actions_[k].row));
+  };
   if (!ParkAside(head)) {
     // The head's item is gone, or cannot be moved and keeps the ring from turning:
     // the others go as a chain, each refused where its new path is still taken.

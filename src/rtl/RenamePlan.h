@@ -34,10 +34,10 @@ class RenameRows {
 
 struct RenameAction {
   enum class Kind : uint8_t {
-    Move,       // old path to new path
-    Park,       // opens a cycle: old path to a free temporary name beside it
-    CycleMove,  // old path to new path, which the step before has just freed
-    Unpark,     // closes the cycle: temporary name to new path
+    Move,      // old path to new path
+    Park,      // opens a ring: old path to a free temporary name beside it
+    RingMove,  // old path to new path, which the step before has just freed
+    Unpark,    // closes the ring: temporary name to new path
   };
   uint32_t row;
   Kind kind;

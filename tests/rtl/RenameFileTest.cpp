@@ -22,7 +22,11 @@ TEST(RenameFile, NeverTakesThePlaceOfAnotherItem) {
   };
   const Entries before = {{"a", "A"}, {"b", "B"}, {"d/", ""}, {"empty/", ""}, {"full/", ""}, {"full/x", "X"}};
   const Case cases[] = {
-      {"free target", "a", "c", true, {{"c", "A"}, {"b", "B"}, {"d/", ""}, {"empty/", ""}, {"full/", ""}, {"full/x", "X"}}},
+      {"free target",
+       "a",
+       "c",
+       true,
+       {{"c", "A"}, {"b", "B"}, {"d/", ""}, {"empty/", ""}, {"full/", ""}, {"full/x", "X"}}},
       {"file onto a file", "a", "b", false, before},
       {"directory onto an empty directory", "d", "empty", false, before},
       {"file onto a directory", "a", "empty", false, before},

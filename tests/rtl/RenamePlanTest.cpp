@@ -38,12 +38,12 @@ TEST(RenamePlan, ARingGoesRoundFromItsTopmostRowWhenTheScanReachesIt) {
   const RenameRows rows = Rows({{"x", "y"}, {"b", "c"}, {"q", "r"}, {"a", "b"}, {"c", "a"}});
   EXPECT_EQ(RenamePlan(rows).Actions(), (Actions{{0, Kind::Move},
                                                  {1, Kind::Park},
-                                                 {3, Kind::CycleMove},
-                                                 {4, Kind::CycleMove},
+                                                 {3, Kind::RingMove},
+                                                 {4, Kind::RingMove},
                                                  {1, Kind::Unpark},
                                                  {2, Kind::Move}}));
   const RenameRows swap = Rows({{"a", "b"}, {"b", "a"}});
-  EXPECT_EQ(RenamePlan(swap).Actions(), (Actions{{0, Kind::Park}, {1, Kind::CycleMove}, {0, Kind::Unpark}}));
+  EXPECT_EQ(RenamePlan(swap).Actions(), (Actions{{0, Kind::Park}, {1, Kind::RingMove}, {0, Kind::Unpark}}));
 }
 
 TEST(RenamePlan, EachItemAndEachNewPathIsClaimedOnceByTheUpperRow) {

@@ -46,7 +46,8 @@ TEST(RenameStep, ARingThatCannotCompleteIsUndone) {
   // after the others have moved, and each item must find its way back.
   TempTree disk;
   std::unique_ptr<TempTree> other;
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (::stat("/dev/shm", &b) == 0 && ::stat(disk.Root().c_str(), &a) == 0 && a.st_dev != b.st_dev) {
     other = std::make_unique<TempTree>("/dev/shm");
   }
@@ -82,14 +83,14 @@ TEST(RenameStep, AnItemGoneFromARingLeavesItsNameFree) {
 // appeared or went, and no temporary name is left behind.
 TEST(RenameStep, RandomRunsNeverLoseOrAddAnything) {
   // One level down, so that "../" stays inside the temporary directory.
-  const Entries tree0 = {{"t/", ""},      {"t/f0", "0"},  {"t/f1", "1"},   {"t/f2", "2"},    {"t/d0/", ""},
-                         {"t/d0/f0", "3"}, {"t/d0/f1", "4"}, {"t/d1/", ""}, {"t/d1/e/", ""}, {"t/d1/f2", "5"},
-                         {"t/d1/e/f0", "6"}};
+  const Entries tree0 = {{"t/", ""},      {"t/f0", "0"},    {"t/f1", "1"},     {"t/f2", "2"},
+                         {"t/d0/", ""},   {"t/d0/f0", "3"}, {"t/d0/f1", "4"},  {"t/d1/", ""},
+                         {"t/d1/e/", ""}, {"t/d1/f2", "5"}, {"t/d1/e/f0", "6"}};
   const std::vector<std::string> dirs = {"t/", "t/d0/", "t/d1/", "t/d1/e/", "t/d0", "t/d1/e"};
   const std::vector<std::string> core = {"f0", "f1", "f2", "d0"};
   const std::vector<std::string> names = {"f0", "f1", "f2", "f3", "d0", "d1", "e", "", "/f1"};
-  const std::vector<std::string> newNames = {"f0",    "f1",    "f2",    "f3",   "d0", "d1",     "e",
-                                             "",      "d0/f0", "d1/f9", "../f1", "e/f0", "d0/d1", "d1/e/f2"};
+  const std::vector<std::string> newNames = {"f0", "f1",    "f2",    "f3",    "d0",   "d1",    "e",
+                                             "",   "d0/f0", "d1/f9", "../f1", "e/f0", "d0/d1", "d1/e/f2"};
   std::mt19937 random(20240611);
   std::uniform_real_distribution<double> chance(0, 1);
   const auto pick = [&](const std::vector<std::string>& from) {
@@ -134,11 +135,13 @@ TEST(RenameStep, RandomRunsNeverLoseOrAddAnything) {
       const std::string dir = chance(random) < 0.6 ? dirs[0] : pick(dirs);
       const std::string name = chance(random) < 0.7 ? pick(core) : pick(names);
       const std::string newName = chance(random) < 0.7 ? pick(core) : pick(newNames);
-      const auto at = rows.begin() + std::uniform_int_distribution<ptrdiff_t>(0, static_cast<ptrdiff_t>(rows.size()))(random);
+      const auto at =
+          rows.begin() + std::uniform_int_distribution<ptrdiff_t>(0, static_cast<ptrdiff_t>(rows.size()))(random);
       rows.insert(at, {tree.Root() + "/" + dir + name, tree.Root() + "/" + dir + newName});
     }
     std::string listing;
-    for (const auto& [from, to] : rows) listing += "  " + from.substr(tree.Root().size()) + " -> " + to.substr(tree.Root().size()) + "\n";
+    for (const auto& [from, to] : rows)
+      listing += "  " + from.substr(tree.Root().size()) + " -> " + to.substr(tree.Root().size()) + "\n";
     const int runs = std::uniform_int_distribution<int>(1, 2)(random);
     for (int run = 0; run < runs; ++run) RunRows(rows);
     const Entries after = tree.Snapshot();
