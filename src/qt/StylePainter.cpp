@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QImage>
 #include <QLinearGradient>
@@ -117,6 +118,10 @@ void DrawPath(QPainter& p, const TStyleElement& e, const QRectF& box) {
   }
 }
 
+// The box of the part being painted: a text that runs beyond its own box may
+// use its margins, but it stays within its part.
+const QRectF* gPartBox = nullptr;
+
 void DrawText(QPainter& p, const TStyleElement& e, const QRectF& box, const TStyleTexts* texts) {
   const String* replaced = TextFor(texts, e.Name);
   const String& text = replaced ? *replaced : e.Text;
@@ -130,9 +135,14 @@ void DrawText(QPainter& p, const TStyleElement& e, const QRectF& box, const TSty
   int flags = 0;
   flags |= e.HAlign == TTextAlign::Leading ? Qt::AlignLeft : e.HAlign == TTextAlign::Trailing ? Qt::AlignRight : Qt::AlignHCenter;
   flags |= e.VAlign == TTextAlign::Leading ? Qt::AlignTop : e.VAlign == TTextAlign::Trailing ? Qt::AlignBottom : Qt::AlignVCenter;
-  if (e.WordWrap) flags |= Qt::TextWordWrap;
-  p.setClipRect(box, Qt::IntersectClip);
-  p.drawText(box, flags, QString::fromStdU16String(text));
+  const QString shown = QString::fromStdU16String(text);
+  // A text may wrap where its lines then fit the box; lines that would not
+  // fit anyway stay one line, whole, rather than two cut in half.
+  if (e.WordWrap && p.boundingRect(box, flags | Qt::TextWordWrap, shown).height() <= box.height() + 0.5) {
+    flags |= Qt::TextWordWrap;
+  }
+  if (gPartBox) p.setClipRect(*gPartBox, Qt::IntersectClip);
+  p.drawText(box, flags, shown);
 }
 
 void DrawImage(QPainter& p, const TStyleElement& e, const QRectF& box) {
@@ -278,10 +288,13 @@ struct EffectKey {
   TAlphaColor color;
   float softness, opacity;
   uint64_t outline;
+  bool mirrored = false;  // a glow turned inwards: `outline` describes a plain box
   bool operator==(const EffectKey&) const = default;
 };
 
-QImage EffectImage(const EffectKey& key, const QImage& layer) {
+// `layer` makes the outline's image; it runs only when the glow is not kept.
+template <class MakeLayer>
+QImage EffectImage(const EffectKey& key, MakeLayer&& layer) {
   static std::vector<std::pair<EffectKey, QImage>> cache;  // most recent last; painting is on one thread
   constexpr size_t kKept = 8;
   for (size_t i = 0; i < cache.size(); ++i) {
@@ -292,9 +305,9 @@ QImage EffectImage(const EffectKey& key, const QImage& layer) {
     }
   }
   const int w = key.width, h = key.height;
-  const std::vector<float> alpha = AlphaOf(layer);
+  const std::vector<float> alpha = AlphaOf(layer());
   std::vector<float> mask(alpha.size());
-  if (key.kind == TElementKind::InnerGlow) {
+  if (key.kind == TElementKind::InnerGlow || key.mirrored) {
     // The outside blurred inwards, kept within the outline.
     for (size_t i = 0; i < alpha.size(); ++i) mask[i] = 1 - alpha[i];
     Blur(mask, w, h, kBlurPerSoftness * key.softness * key.dpr);
@@ -333,7 +346,8 @@ void DrawWithEffects(QPainter& p, const TStyleElement& e, const TStyleTexts* tex
   }
   const uint64_t outline = AlphaHash(layer);
   const auto image = [&](const TStyleElement* fx) {
-    return EffectImage({fx->Kind, w, h, dpr, fx->Color, fx->Softness, fx->Opacity, outline}, layer);
+    return EffectImage({fx->Kind, w, h, dpr, fx->Color, fx->Softness, fx->Opacity, outline},
+                       [&]() -> const QImage& { return layer; });
   };
   for (const TStyleElement* fx : effects) {
     if (fx->Kind == TElementKind::InnerGlow) continue;
@@ -400,10 +414,13 @@ void PaintStyle(QPainter& painter, const TStyleInstance& instance, const QRectF&
 }
 
 void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyleTexts& texts) {
+  const QRectF part = ToQRectF(laidOut.Box);
+  const QRectF* outer = std::exchange(gPartBox, &part);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   PaintNode(painter, laidOut, &texts);
   painter.restore();
+  gPartBox = outer;
 }
 
 void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity) {
@@ -414,4 +431,53 @@ void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const Q
   painter.setOpacity(painter.opacity() * opacity);
   PaintStyleTree(painter, placed);
   painter.restore();
+}
+
+QBrush ToQBrushPerShape(const TStyleBrush& brush) {
+  if (brush.Kind != TStyleBrush::TKind::Gradient) return ToQBrush(brush, {});
+  QLinearGradient gradient(0, 0, 0, 1);
+  gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+  for (const TGradientStop& stop : brush.Stops) gradient.setColorAt(stop.Offset, ToQColor(stop.Color));
+  return QBrush(gradient);
+}
+
+bool StyleGlowShows(const TStyleInstance& instance) {
+  const TStyleElement now = instance.Current();
+  if (!now.Visible || now.Opacity <= 0) return false;
+  return std::any_of(now.Children.begin(), now.Children.end(), [](const TStyleElement& fx) {
+    return fx.Kind == TElementKind::Glow && fx.Enabled && fx.Opacity > 0;
+  });
+}
+
+void PaintStyleGlowInside(QPainter& painter, const TStyleInstance& instance, const QRectF& box) {
+  const TStyleElement now = instance.Current();
+  if (!now.Visible || now.Opacity <= 0) return;
+  const TBounds& m = now.Margins;
+  const QRectF outline = box.adjusted(m.Left, m.Top, -m.Right, -m.Bottom);
+  if (outline.width() <= 0 || outline.height() <= 0) return;
+  const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  for (const TStyleElement& fx : now.Children) {
+    if (fx.Kind != TElementKind::Glow || !fx.Enabled || fx.Opacity <= 0) continue;
+    // The same falloff as outside, mirrored at the edge: the look is taken to
+    // fill its box, so the outline is that box.
+    const qreal reach = EffectReach(fx.Softness);
+    const QRectF area = outline.adjusted(-reach, -reach, reach, reach);
+    const int w = static_cast<int>(std::ceil(area.width() * dpr)), h = static_cast<int>(std::ceil(area.height() * dpr));
+    const uint64_t shape = (static_cast<uint64_t>(std::lround(reach * dpr)) << 48) ^
+                           (static_cast<uint64_t>(std::lround(outline.width() * dpr)) << 24) ^
+                           static_cast<uint64_t>(std::lround(outline.height() * dpr));
+    const QImage image = EffectImage({TElementKind::Glow, w, h, dpr, fx.Color, fx.Softness, fx.Opacity, shape, true}, [&] {
+      QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+      layer.setDevicePixelRatio(dpr);
+      layer.fill(Qt::transparent);
+      QPainter lp(&layer);
+      lp.fillRect(QRectF(outline.topLeft() - area.topLeft(), outline.size()), Qt::black);
+      lp.end();
+      return layer;
+    });
+    painter.save();
+    painter.setOpacity(painter.opacity() * now.Opacity);
+    painter.drawImage(area.topLeft(), image);
+    painter.restore();
+  }
 }

@@ -20,6 +20,11 @@ TRectF ToRectF(const QRectF& r);
 // A fill as a Qt brush over `box`: gradients run from its top to its bottom.
 QBrush ToQBrush(const TStyleBrush& brush, const QRectF& box);
 
+// A fill for shapes whose boxes only the one who draws them knows (the
+// selection behind each line of a text): gradients run from the top to the
+// bottom of every shape filled with it.
+QBrush ToQBrushPerShape(const TStyleBrush& brush);
+
 // How far outside its element a glow or shadow of that softness reaches, in
 // logical pixels.
 qreal EffectReach(float softness);
@@ -33,3 +38,11 @@ void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyl
 // the box its control chose for it, less the element's margins; drawn even
 // though the look keeps it hidden.
 void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity = 1);
+
+// Some glow of the look's own (on its root) is on now.
+bool StyleGlowShows(const TStyleInstance& instance);
+// For a part whose widget has no room outside its box (the grid and the memo
+// fill the window's edges): the glows of the look's root drawn inside the
+// box, with the falloff they would have outside it mirrored at the edge.
+// PaintStyle still draws them outside; such a part paints a tree without them.
+void PaintStyleGlowInside(QPainter& painter, const TStyleInstance& instance, const QRectF& box);
