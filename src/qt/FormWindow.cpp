@@ -9,6 +9,8 @@
 #include "qt/MemoView.h"
 #include "qt/PanelViews.h"
 #include "qt/QtText.h"
+#include "qt/StylePainter.h"
+#include "qt/StyledView.h"
 #include "qt/TabControlView.h"
 
 QWidget* MakeView(TControl& control, QWidget* parent) {
@@ -32,7 +34,8 @@ QWidget* MakeView(TControl& control, QWidget* parent) {
   return widget;
 }
 
-FormWindow::FormWindow(TForm& form) : QWidget(nullptr), ControlView(form, *this), form_(form) {
+FormWindow::FormWindow(TForm& form)
+    : QWidget(nullptr), ControlView(form, *this), form_(form), look_(StyleLook(form, u"TForm")) {
   setWindowTitle(ToQString(form.Caption()));
   setAttribute(Qt::WA_DeleteOnClose, false);
   for (TControl* child : form.Controls()) MakeView(*child, this);
@@ -66,6 +69,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), palette().window());
+  if (!look_) return;
+  QPainter painter(this);
+  PaintStyle(painter, *look_, QRectF(rect()));
 }

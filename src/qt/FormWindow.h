@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
+
 #include <QWidget>
 
 #include "forms/Forms.h"
 #include "qt/ControlView.h"
+#include "style/Instance.h"
 
 // The real window of a form: its caption, its client size, and a view for
 // every control of the form's tree.
@@ -18,6 +21,7 @@ class FormWindow : public QWidget, public ControlView {
  private:
   void Relayout();
   TForm& form_;
+  std::unique_ptr<TStyleInstance> look_;  // the window's background
 };
 
 // Makes the view of a control (and of its children) inside parent.

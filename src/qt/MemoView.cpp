@@ -1,11 +1,14 @@
 #include "qt/MemoView.h"
 
+#include <QPainter>
 #include <QTextDocument>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "qt/QtText.h"
+#include "qt/StylePainter.h"
+#include "qt/StyledView.h"
 #include "rtl/StringList.h"
 
 namespace {
@@ -13,7 +16,22 @@ namespace {
 constexpr int kLinesWorthLettingGo = 10'000;
 }  // namespace
 
-MemoView::MemoView(TMemo& memo, QWidget* parent) : QPlainTextEdit(parent), ControlView(memo, *this), memo_(memo) {
+MemoView::MemoView(TMemo& memo, QWidget* parent)
+    : QPlainTextEdit(parent), ControlView(memo, *this), memo_(memo), look_(StyleLook(memo, u"TMemo")) {
+  if (look_) {
+    QPalette colours = palette();
+    if (const auto text = look_->Brush(u"foreground")) {
+      colours.setBrush(QPalette::Text, ToQBrushPerShape(*text));
+      colours.setBrush(QPalette::HighlightedText, ToQBrushPerShape(*text));
+    }
+    if (const auto selection = look_->Brush(u"selection")) {
+      colours.setBrush(QPalette::Highlight, ToQBrushPerShape(*selection));
+    }
+    setPalette(colours);
+    // The text starts at the edge of the look's `content`, which the viewport is.
+    document()->setDocumentMargin(0);
+    area_ = std::make_unique<ScrollAreaLook>(*this, *look_);
+  }
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setWordWrapMode(QTextOption::NoWrap);
   setAcceptDrops(false);
@@ -22,6 +40,15 @@ MemoView::MemoView(TMemo& memo, QWidget* parent) : QPlainTextEdit(parent), Contr
     if (!settingText_) userEdited_ = true;
   });
   Refresh();
+}
+
+MemoView::~MemoView() = default;
+
+bool MemoView::event(QEvent* event) {
+  if (event->type() != QEvent::Paint || !area_) return QPlainTextEdit::event(event);
+  QPainter painter(this);
+  area_->PaintFrame(painter);
+  return true;
 }
 
 void MemoView::ModelChanged() {

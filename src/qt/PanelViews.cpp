@@ -1,29 +1,34 @@
 #include "qt/PanelViews.h"
 
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "forms/Forms.h"
 #include "qt/QtText.h"
+#include "qt/StylePainter.h"
+#include "qt/StyledView.h"
 
 PanelView::PanelView(TControl& control, QWidget* parent) : QWidget(parent), ControlView(control, *this) {}
 
 void PanelView::Refresh() { setVisible(Model().Visible()); }
 
-ToolBarView::ToolBarView(TToolBar& toolbar, QWidget* parent) : QWidget(parent), ControlView(toolbar, *this) {
+ToolBarView::ToolBarView(TToolBar& toolbar, QWidget* parent)
+    : QWidget(parent), ControlView(toolbar, *this), look_(StyleLook(toolbar, u"TToolBar")) {
   setAutoFillBackground(false);
 }
 
 void ToolBarView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), palette().button());
-  p.setPen(palette().mid().color());
-  p.drawLine(0, height() - 1, width(), height() - 1);
+  if (!look_) return;
+  QPainter painter(this);
+  PaintStyle(painter, *look_, QRectF(rect()));
 }
 
 SpeedButtonView::SpeedButtonView(TSpeedButton& button, QWidget* parent)
-    : QAbstractButton(parent), ControlView(button, *this), button_(button) {
+    : QAbstractButton(parent),
+      ControlView(button, *this),
+      button_(button),
+      look_(StyleLook(button, u"TSpeedButton")) {
   setFocusPolicy(Qt::NoFocus);
   setText(ToQString(button.Text()));
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -34,11 +39,42 @@ SpeedButtonView::SpeedButtonView(TSpeedButton& button, QWidget* parent)
 void SpeedButtonView::Refresh() { setText(ToQString(button_.Text())); }
 
 void SpeedButtonView::paintEvent(QPaintEvent*) {
-  QStylePainter p(this);
-  QStyleOptionButton option;
-  option.initFrom(this);
-  option.text = text();
-  if (isDown()) option.state |= QStyle::State_Sunken;
-  else option.state |= QStyle::State_Raised;
-  p.drawControl(QStyle::CE_PushButton, option);
+  if (!look_) return;
+  QPainter painter(this);
+  PaintStyle(painter, *look_, QRectF(rect()), {{u"text", FromQString(text())}});
+}
+
+void SpeedButtonView::enterEvent(QEnterEvent* event) {
+  SetLookState(*this, look_.get(), TStyleState::IsMouseOver, true);
+  QAbstractButton::enterEvent(event);
+}
+
+void SpeedButtonView::leaveEvent(QEvent* event) {
+  SetLookState(*this, look_.get(), TStyleState::IsMouseOver, false);
+  QAbstractButton::leaveEvent(event);
+}
+
+void SpeedButtonView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    // Qt grabs the pointer on a press and holds back leaving until the
+    // release: the pointer's place tells whether it is over the button.
+    SetLookState(*this, look_.get(), TStyleState::IsMouseOver, rect().contains(event->position().toPoint()));
+    SetLookState(*this, look_.get(), TStyleState::IsPressed, true);
+  }
+  QAbstractButton::mousePressEvent(event);
+}
+
+void SpeedButtonView::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) {
+    SetLookState(*this, look_.get(), TStyleState::IsMouseOver, rect().contains(event->position().toPoint()));
+  }
+  QAbstractButton::mouseMoveEvent(event);
+}
+
+void SpeedButtonView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    SetLookState(*this, look_.get(), TStyleState::IsPressed, false);
+    SetLookState(*this, look_.get(), TStyleState::IsMouseOver, rect().contains(event->position().toPoint()));
+  }
+  QAbstractButton::mouseReleaseEvent(event);
 }

@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
+
 #include <QAbstractButton>
 #include <QWidget>
 
 #include "forms/Controls.h"
 #include "qt/ControlView.h"
+#include "style/Instance.h"
 
-// A control that only holds others (a tab's page).
+// A control that only holds others (a tab's page): it draws nothing, so the
+// tab control's panel shows where its children leave room.
 class PanelView : public QWidget, public ControlView {
  public:
   PanelView(TControl& control, QWidget* parent);
@@ -18,17 +22,29 @@ class ToolBarView : public QWidget, public ControlView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<TStyleInstance> look_;
 };
 
 // A toolbar button: shows its action's text, runs its action, takes no focus.
+// Its look follows the pointer over it and the press: pressed lasts from the
+// press to the release, wherever the pointer goes meanwhile.
 class SpeedButtonView : public QAbstractButton, public ControlView {
  public:
   SpeedButtonView(TSpeedButton& button, QWidget* parent);
   void Refresh() override;
+  TStyleInstance* Look() const { return look_.get(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   TSpeedButton& button_;
+  std::unique_ptr<TStyleInstance> look_;
 };

@@ -1,24 +1,50 @@
 #include "qt/TabControlView.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/Forms.h"
 #include "qt/QtText.h"
-
-namespace {
-// Room on each side of a header's text.
-constexpr int kHeaderTextMargin = 8;
-}  // namespace
+#include "qt/StylePainter.h"
+#include "qt/StyledView.h"
 
 TabControlView::TabControlView(TTabControl& tabs, QWidget* parent)
-    : QWidget(parent), ControlView(tabs, *this), tabs_(tabs) {}
+    : QWidget(parent), ControlView(tabs, *this), tabs_(tabs), look_(StyleLook(tabs, u"TTabControl")) {
+  setMouseTracking(true);  // the header under the pointer lights up
+  SyncHeaderLooks();
+}
+
+TStyleInstance* TabControlView::HeaderLook(int index) const {
+  return index >= 0 && index < static_cast<int>(headers_.size()) ? headers_[static_cast<size_t>(index)].get()
+                                                                  : nullptr;
+}
+
+void TabControlView::SyncHeaderLooks() {
+  // Styling a header runs its selected or not-selected animations once.
+  while (static_cast<int>(headers_.size()) < tabs_.TabCount()) {
+    TStyleStates states;
+    states.Set(TStyleState::IsSelected, tabs_.Tabs(static_cast<int>(headers_.size()))->IsSelected());
+    headers_.push_back(StyleLook(tabs_, u"TTabItem", states));
+    if (headers_.back()) PaintWhileAnimating(*this, *headers_.back());
+  }
+  for (int i = 0; i < tabs_.TabCount(); ++i) {
+    SetLookState(*this, HeaderLook(i), TStyleState::IsSelected, tabs_.Tabs(i)->IsSelected());
+  }
+}
 
 QRect TabControlView::HeaderRect(int index) const {
   int x = 0;
   const int h = qRound(tabs_.TabHeight());
   for (int i = 0; i < tabs_.TabCount(); ++i) {
-    const int w = fontMetrics().horizontalAdvance(ToQString(tabs_.Tabs(i)->Text())) + 2 * kHeaderTextMargin;
+    // As wide as the text with the margins of the look's `text` around it.
+    float margins = 0;
+    if (const TStyleInstance* look = HeaderLook(i)) {
+      if (const TStyleElement* text = look->FindPart(u"text")) margins = text->Margins.Left + text->Margins.Right;
+    }
+    const qreal advance = fontMetrics().horizontalAdvance(ToQString(tabs_.Tabs(i)->Text()));
+    const int w = static_cast<int>(std::ceil(advance + margins));
     if (i == index) return QRect(x, 0, w, h);
     x += w;
   }
@@ -36,6 +62,7 @@ void TabControlView::Refresh() {
   for (int i = 0; i < tabs_.TabCount(); ++i) {
     if (ControlView* page = ViewOf(tabs_.Tabs(i))) page->Widget().setVisible(tabs_.Tabs(i)->Visible());
   }
+  SyncHeaderLooks();
   update();
 }
 
@@ -46,16 +73,29 @@ void TabControlView::mousePressEvent(QMouseEvent* event) {
   Application->Dispatch([this, index] { tabs_.SetTabIndex(index); });
 }
 
+void TabControlView::mouseMoveEvent(QMouseEvent* event) {
+  PointerOver(HeaderAt(event->position().toPoint()));
+  QWidget::mouseMoveEvent(event);
+}
+
+void TabControlView::leaveEvent(QEvent* event) {
+  PointerOver(-1);
+  QWidget::leaveEvent(event);
+}
+
+void TabControlView::PointerOver(int index) {
+  for (int i = 0; i < static_cast<int>(headers_.size()); ++i) {
+    SetLookState(*this, HeaderLook(i), TStyleState::IsMouseOver, i == index);
+  }
+}
+
 void TabControlView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), palette().window());
+  QPainter painter(this);
+  // The panel under everything, the strip of headers included.
+  if (look_) PaintStyle(painter, *look_, QRectF(rect()));
   for (int i = 0; i < tabs_.TabCount(); ++i) {
-    const QRect r = HeaderRect(i);
-    const bool selected = tabs_.Tabs(i)->IsSelected();
-    p.fillRect(r, selected ? palette().base() : palette().button());
-    p.setPen(palette().mid().color());
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(palette().text().color());
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ToQString(tabs_.Tabs(i)->Text()));
+    if (const TStyleInstance* header = HeaderLook(i)) {
+      PaintStyle(painter, *header, QRectF(HeaderRect(i)), {{u"text", tabs_.Tabs(i)->Text()}});
+    }
   }
 }
