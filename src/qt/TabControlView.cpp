@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -81,6 +82,16 @@ void TabControlView::mouseMoveEvent(QMouseEvent* event) {
 void TabControlView::leaveEvent(QEvent* event) {
   PointerOver(-1);
   QWidget::leaveEvent(event);
+}
+
+void TabControlView::childEvent(QChildEvent* event) {
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QWidget::childEvent(event);
+}
+
+bool TabControlView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) PointerOver(-1);
+  return QWidget::eventFilter(watched, event);
 }
 
 void TabControlView::PointerOver(int index) {

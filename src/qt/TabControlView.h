@@ -26,6 +26,10 @@ class TabControlView : public QWidget, public ControlView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // The pointer going from a header into a page leaves no event here: the
+  // pages tell.
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SyncHeaderLooks();
