@@ -38,6 +38,11 @@ FormWindow::FormWindow(TForm& form)
     : QWidget(nullptr), ControlView(form, *this), form_(form), look_(StyleLook(form, u"TForm")) {
   setWindowTitle(ToQString(form.Caption()));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The style set fixes no font. At 11 pixels the longest toolbar text,
+  // "ファイルリストの消去", fits its 121-pixel button on one line.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   for (TControl* child : form.Controls()) MakeView(*child, this);
   resize(qRound(form.ClientWidth()), qRound(form.ClientHeight()));
   Relayout();

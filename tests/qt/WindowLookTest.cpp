@@ -80,10 +80,11 @@ class WindowLookTest : public QtWindowFixture {
 // Text drawn in that colour: its brightest pixels are that colour, or a shade
 // under it where no stroke covers a pixel whole.
 ::testing::AssertionResult TextIn(QRgb brightest, QRgb colour) {
-  const bool shade = IsGrey(brightest) == IsGrey(colour) && qRed(brightest) <= qRed(colour) &&
-                     qGreen(brightest) <= qGreen(colour) && qBlue(brightest) <= qBlue(colour) &&
-                     qRed(brightest) >= qRed(colour) - 8 && qGreen(brightest) >= qGreen(colour) - 8 &&
-                     qBlue(brightest) >= qBlue(colour) - 8;
+  // The brightest pixel of anti-aliased text is the text colour, give or take
+  // the little the background shows through at small sizes.
+  const auto near = [](int a, int b) { return a >= b - 8 && a <= b + 8; };
+  const bool shade = IsGrey(brightest) == IsGrey(colour) && near(qRed(brightest), qRed(colour)) &&
+                     near(qGreen(brightest), qGreen(colour)) && near(qBlue(brightest), qBlue(colour));
   if (shade) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << std::hex << "brightest " << brightest << " for text in " << colour;
 }
