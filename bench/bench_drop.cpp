@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
-#include "forms/HeadlessPlatform.h"
+#include "BenchWindow.h"
 #include "qt/DragIntake.h"
 #include "qt/FormWindow.h"
-#include "qt/QtPlatform.h"
 #include "qt/UriList.h"
-#include "rtl/Path.h"
 #include "rtl/Utf.h"
+#include "support/RawUriList.h"
 
 namespace {
 
@@ -57,49 +55,6 @@ std::string UriListOf(const std::vector<String>& paths) {
   return out;
 }
 
-// The drag's data as it comes from another program: the bytes as sent.
-class RawUriList : public QMimeData {
- public:
-  explicit RawUriList(QByteArray bytes) : bytes_(std::move(bytes)) {}
-  bool hasFormat(const QString& format) const override { return format == kFormat || QMimeData::hasFormat(format); }
-  QStringList formats() const override { return QStringList{kFormat} + QMimeData::formats(); }
-
- protected:
-  QVariant retrieveData(const QString& format, QMetaType type) const override {
-    return format == kFormat ? QVariant(bytes_) : QMimeData::retrieveData(format, type);
-  }
-
- private:
-  static inline const QString kFormat = QStringLiteral("text/uri-list");
-  QByteArray bytes_;
-};
-
-void MakeWindow(bool onScreen, int rows) {
-  if (onScreen) {
-    Application = new TApplication(std::make_unique<QtPlatform>());
-  } else {
-    Application = new TApplication(std::make_unique<THeadlessPlatform>());
-  }
-  Application->CreateForm(Form1);
-  Application->CreateForms();
-  if (onScreen) Application->Platform().ShowForm(*Form1);
-  TStringGrid* grid = Form1->StringGrid1;
-  grid->SetRowCount(rows);
-  for (int i = 0; i < rows; ++i) {
-    const String p = Path(i);
-    grid->SetCells(0, i, ExtractFilePath(p));
-    grid->SetCells(1, i, ExtractFileName(p));
-    grid->SetCells(2, i, String());
-  }
-  Application->Platform().AfterEvent();
-  if (onScreen) QApplication::processEvents();
-}
-
-void FreeWindow() {
-  delete Application;
-  Form1 = nullptr;
-}
-
 // Back to the rows the list had before the drop, outside the timing.
 void TrimTo(benchmark::State& state, int rows, bool onScreen) {
   state.PauseTiming();
@@ -112,7 +67,8 @@ void TrimTo(benchmark::State& state, int rows, bool onScreen) {
 void BM_Drop_View(benchmark::State& state) {
   const int dropped = static_cast<int>(state.range(0));
   const int listed = static_cast<int>(state.range(1));
-  MakeWindow(true, listed);
+  MakeWindow(true);
+  FillRows(listed, Path);
   const std::string bytes = UriListOf(Paths(dropped));
   RawUriList mime(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   QWindow* window = QtPlatform::Instance()->MainWindow()->windowHandle();
@@ -136,7 +92,8 @@ void BM_Drop_View(benchmark::State& state) {
 // One step of a drag over the rows: the paths read afresh, the handler asked.
 void BM_DragStep_View(benchmark::State& state) {
   const int dropped = static_cast<int>(state.range(0));
-  MakeWindow(true, static_cast<int>(state.range(1)));
+  MakeWindow(true);
+  FillRows(static_cast<int>(state.range(1)), Path);
   const std::string bytes = UriListOf(Paths(dropped));
   RawUriList mime(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   QWindow* window = QtPlatform::Instance()->MainWindow()->windowHandle();
@@ -165,7 +122,8 @@ void BM_DragObjectFromMime(benchmark::State& state) {
 void BM_Drop_Model(benchmark::State& state) {
   const int dropped = static_cast<int>(state.range(0));
   const int listed = static_cast<int>(state.range(1));
-  MakeWindow(false, listed);
+  MakeWindow(false);
+  FillRows(listed, Path);
   TDragObject drag;
   drag.Files = Paths(dropped);
   for (auto _ : state) {

@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
-#include "forms/HeadlessPlatform.h"
+#include "BenchWindow.h"
 #include "rtl/RenamePlan.h"
 #include "rtl/RenameStep.h"
 #include "rtl/Utf.h"
@@ -100,17 +99,6 @@ class Files {
   std::string dir_;
 };
 
-void MakeWindow() {
-  Application = new TApplication(std::make_unique<THeadlessPlatform>());
-  Application->CreateForm(Form1);
-  Application->CreateForms();
-}
-
-void FreeWindow() {
-  delete Application;
-  Form1 = nullptr;
-}
-
 void FillGrid(const std::string& dir, const Way& way) {
   TStringGrid* grid = Form1->StringGrid1;
   const String directory = Utf8ToString(dir);
@@ -166,7 +154,7 @@ void RenameRun(benchmark::State& state, const char* base, Layout layout) {
   const Files files(base, work);
   const Paths loopThere = LoopPaths(files.Dir(), work.there);
   const Paths loopBack = LoopPaths(files.Dir(), work.back);
-  MakeWindow();
+  MakeWindow(false);
   double run = 0, loop = 0;
   std::vector<double> pairRatios;
   double pairRun = 0, pairLoop = 0;

@@ -8,38 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/Main.h"
-#include "forms/HeadlessPlatform.h"
-#include "qt/QtPlatform.h"
+#include "BenchWindow.h"
 
 namespace {
 
 String Directory(int i) { return u"/home/someone/Pictures/holiday-2024/set-" + IntToStr(i % 97) + u"/"; }
 String Name(int i) { return u"IMG_" + IntToStr(100000 + i) + u"_写真.jpg"; }
-
-// A window with rows rows; with views when onScreen.
-void MakeWindow(bool onScreen, int rows) {
-  if (onScreen) {
-    Application = new TApplication(std::make_unique<QtPlatform>());
-  } else {
-    Application = new TApplication(std::make_unique<THeadlessPlatform>());
-  }
-  Application->CreateForm(Form1);
-  Application->CreateForms();
-  if (onScreen) Application->Platform().ShowForm(*Form1);
-  TStringGrid* grid = Form1->StringGrid1;
-  grid->SetRowCount(rows);
-  for (int i = 0; i < rows; ++i) {
-    grid->SetCells(0, i, Directory(i));
-    grid->SetCells(1, i, Name(i));
-  }
-  Application->Platform().AfterEvent();
-}
-
-void FreeWindow() {
-  delete Application;
-  Form1 = nullptr;
-}
 
 void SelectTab(int index) {
   Application->Dispatch([index] { Form1->TabControl1->SetTabIndex(index); });
@@ -55,7 +29,8 @@ long ResidentMB() {
 }
 
 void SelectEditTab(benchmark::State& state, bool onScreen) {
-  MakeWindow(onScreen, static_cast<int>(state.range(0)));
+  MakeWindow(onScreen);
+  FillRows(static_cast<int>(state.range(0)), [](int i) { return Directory(i) + Name(i); });
   for (auto _ : state) {
     SelectTab(1);
     state.PauseTiming();
@@ -68,7 +43,8 @@ void SelectEditTab(benchmark::State& state, bool onScreen) {
 }
 
 void SelectFileListTab(benchmark::State& state, bool onScreen) {
-  MakeWindow(onScreen, static_cast<int>(state.range(0)));
+  MakeWindow(onScreen);
+  FillRows(static_cast<int>(state.range(0)), [](int i) { return Directory(i) + Name(i); });
   for (auto _ : state) {
     state.PauseTiming();
     SelectTab(1);

@@ -15,32 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "support/RawUriList.h"
+
 namespace {
-
-// QMimeData::setData would parse a uri-list into QUrls and write them out
-// again re-encoded; the test wants its bytes on the wire exactly.
-class RawUriList : public QMimeData {
- public:
-  explicit RawUriList(QByteArray bytes) : bytes_(std::move(bytes)) {}
-  bool hasFormat(const QString& format) const override {
-    return (format == kFormat && !bytes_.isNull()) || QMimeData::hasFormat(format);
-  }
-  QStringList formats() const override {
-    QStringList list = QMimeData::formats();
-    if (!bytes_.isNull()) list.prepend(kFormat);
-    return list;
-  }
-
- protected:
-  QVariant retrieveData(const QString& format, QMetaType type) const override {
-    if (format == kFormat && !bytes_.isNull()) return bytes_;
-    return QMimeData::retrieveData(format, type);
-  }
-
- private:
-  static inline const QString kFormat = QStringLiteral("text/uri-list");
-  QByteArray bytes_;
-};
 
 class SourceWindow : public QWidget {
  public:

@@ -10,36 +10,10 @@
 #include "app/Main.h"
 #include "forms/HeadlessPlatform.h"
 #include "qt/DragIntake.h"
+#include "support/RawUriList.h"
 
 namespace {
 
-// Drag events need a GUI application (for the default drop action).
-QApplication& GuiApp() {
-  static int argc = 1;
-  static char name[] = "qt_drop_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-// The drag's data as it arrives from another program: the uri-list bytes as
-// the source wrote them (QMimeData::setData would parse and re-encode them).
-class RawUriList : public QMimeData {
- public:
-  explicit RawUriList(QByteArray bytes) : bytes_(std::move(bytes)) {}
-  void SetBytes(QByteArray bytes) { bytes_ = std::move(bytes); }
-  bool hasFormat(const QString& format) const override { return format == kFormat || QMimeData::hasFormat(format); }
-  QStringList formats() const override { return QStringList{kFormat} + QMimeData::formats(); }
-
- protected:
-  QVariant retrieveData(const QString& format, QMetaType type) const override {
-    return format == kFormat ? QVariant(bytes_) : QMimeData::retrieveData(format, type);
-  }
-
- private:
-  static inline const QString kFormat = QStringLiteral("text/uri-list");
-  QByteArray bytes_;
-};
 
 RawUriList* UriList(const QByteArray& payload, const QString& text = {}) {
   auto* mime = new RawUriList(payload);
@@ -48,7 +22,6 @@ RawUriList* UriList(const QByteArray& payload, const QString& text = {}) {
 }
 
 TEST(DragObjectFromMime, TakesTheRawListBytesAndThePlainText) {
-  GuiApp();
   std::unique_ptr<QMimeData> mime(
       UriList("file:///d/%83%65.txt\r\nfile:///d/bad%zz\r\nfile:///d/%E6%97%A5\r\n", "some text"));
   const TDragObject drag = DragObjectFromMime(*mime);
@@ -61,7 +34,6 @@ TEST(DragObjectFromMime, TakesTheRawListBytesAndThePlainText) {
 }
 
 TEST(DragObjectFromMime, ReadsTheListQtItselfWrites) {
-  GuiApp();
   // What another Qt program puts on the wire for awkward names.
   const QStringList names = {"/tmp/a b#c%d?.txt", "/tmp/日本語/", "/", "/tmp/x;y=z&w+v"};
   QList<QUrl> urls;
@@ -77,7 +49,6 @@ TEST(DragObjectFromMime, ReadsTheListQtItselfWrites) {
 }
 
 TEST(DragObjectFromMime, ATextOnlyDragHasNoFiles) {
-  GuiApp();
   QMimeData mime;
   mime.setText(QStringLiteral("file:///looks/like/a/path"));
   const TDragObject drag = DragObjectFromMime(mime);
@@ -89,7 +60,6 @@ TEST(DragObjectFromMime, ATextOnlyDragHasNoFiles) {
 class IntakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GuiApp();
     platform = new THeadlessPlatform;
     Application = new TApplication(std::unique_ptr<TPlatform>(platform));
     grid = new TStringGrid(Application);
@@ -232,7 +202,6 @@ TEST_F(IntakeTest, ATextOnlyDragIsAcceptedAndDroppedWithoutFiles) {
 class WindowIntakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GuiApp();
     platform = new THeadlessPlatform;
     Application = new TApplication(std::unique_ptr<TPlatform>(platform));
     Application->CreateForm(Form1);

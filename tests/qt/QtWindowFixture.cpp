@@ -8,26 +8,6 @@
 #include "qt/PanelViews.h"
 #include "qt/QtText.h"
 
-namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete app_; }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-}  // namespace
-
 void QtWindowFixture::SetUp() {
   Application = new TApplication(std::make_unique<QtPlatform>());
   Application->Initialize();

@@ -1,0 +1,41 @@
+#pragma once
+// The program's window for benchmarks: made from its stored definition, on
+// Qt offscreen (with its views) or on the headless platform (models only).
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+#include "app/Main.h"
+#include "forms/HeadlessPlatform.h"
+#include "qt/QtPlatform.h"
+#include "rtl/Path.h"
+
+inline void MakeWindow(bool onScreen) {
+  if (onScreen) {
+    Application = new TApplication(std::make_unique<QtPlatform>());
+  } else {
+    Application = new TApplication(std::make_unique<THeadlessPlatform>());
+  }
+  Application->CreateForm(Form1);
+  Application->CreateForms();
+  if (onScreen) Application->Platform().ShowForm(*Form1);
+}
+
+// Rows as a drop of these paths leaves them, shown by the views.
+inline void FillRows(int rows, const std::function<String(int)>& path) {
+  TStringGrid* grid = Form1->StringGrid1;
+  grid->SetRowCount(rows);
+  for (int i = 0; i < rows; ++i) {
+    const String p = path(i);
+    grid->SetCells(0, i, ExtractFilePath(p));
+    grid->SetCells(1, i, ExtractFileName(p));
+    grid->SetCells(2, i, String());
+  }
+  Application->Platform().AfterEvent();
+  if (QApplication::instance()) QApplication::processEvents();
+}
+
+inline void FreeWindow() {
+  delete Application;
+  Form1 = nullptr;
+}
