@@ -1,6 +1,8 @@
 #pragma once
 // The program's window for benchmarks: made from its stored definition, on
 // Qt offscreen (with its views) or on the headless platform (models only).
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <functional>
 #include <memory>
@@ -38,4 +40,16 @@ inline void FillRows(int rows, const std::function<String(int)>& path) {
 inline void FreeWindow() {
   delete Application;
   Form1 = nullptr;
+}
+
+// main() of a benchmark program that needs Qt (offscreen unless told otherwise).
+inline int RunQtBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -185,14 +185,4 @@ BENCHMARK(BM_DragObjectFromMime)->Arg(100'000)->Unit(kUnit);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int qtArgc = 1;
-  static char name[] = "bench_drop";
-  static char* qtArgv[] = {name, nullptr};
-  QApplication app(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -81,14 +81,4 @@ BENCHMARK(BM_SelectFileListTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int qtArgc = 1;
-  static char name[] = "bench_window";
-  static char* qtArgv[] = {name, nullptr};
-  QApplication app(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

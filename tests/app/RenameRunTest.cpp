@@ -1,5 +1,5 @@
 #include "../rtl/TempTree.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "rtl/Utf.h"
 
 namespace {

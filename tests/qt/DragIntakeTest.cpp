@@ -11,6 +11,7 @@
 #include "forms/HeadlessPlatform.h"
 #include "qt/DragIntake.h"
 #include "support/RawUriList.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -199,34 +200,16 @@ TEST_F(IntakeTest, ATextOnlyDragIsAcceptedAndDroppedWithoutFiles) {
 }
 
 // The program's own window and handlers behind the intake.
-class WindowIntakeTest : public ::testing::Test {
+class WindowIntakeTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    platform = new THeadlessPlatform;
-    Application = new TApplication(std::unique_ptr<TPlatform>(platform));
-    Application->CreateForm(Form1);
-    Application->Run();
-    ASSERT_NE(Form1, nullptr);
-  }
-  void TearDown() override {
-    delete Application;
-    Form1 = nullptr;
-  }
   void DropList(const QByteArray& payload) {
     std::unique_ptr<QMimeData> mime(UriList(payload));
     QDragEnterEvent enter(QPoint(5, 30), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    ASSERT_TRUE(intake.Over(enter, *Form1->StringGrid1, {5, 30}));
+    ASSERT_TRUE(intake.Over(enter, *form->StringGrid1, {5, 30}));
     QDropEvent drop(QPointF(5, 30), Qt::CopyAction, mime.get(), Qt::NoButton, Qt::NoModifier);
-    ASSERT_TRUE(intake.Drop(drop, *Form1->StringGrid1, {5, 30}));
-  }
-  std::vector<std::vector<String>> Rows() const {
-    std::vector<std::vector<String>> rows;
-    TStringGrid& g = *Form1->StringGrid1;
-    for (int r = 0; r < g.RowCount(); ++r) rows.push_back({g.Cells(0, r), g.Cells(1, r), g.Cells(2, r)});
-    return rows;
+    ASSERT_TRUE(intake.Drop(drop, *form->StringGrid1, {5, 30}));
   }
 
-  THeadlessPlatform* platform = nullptr;
   GridDragIntake intake;
 };
 

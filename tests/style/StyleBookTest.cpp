@@ -1,26 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/Main.h"
-#include "forms/HeadlessPlatform.h"
+#include "support/WindowFixture.h"
 #include "style/StyleBook.h"
 
 namespace {
 
-// The program's window, made from its stored definition on the headless platform.
-class ProgramWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application = new TApplication(std::make_unique<THeadlessPlatform>());
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->Run();
-    ASSERT_NE(Form1, nullptr);
-  }
-  void TearDown() override {
-    delete Application;
-    Form1 = nullptr;
-  }
-};
+using ProgramWindow = WindowFixture;
 
 TEST_F(ProgramWindow, TakesItsLooksFromItsOwnStyleBook) {
   const TStyleSet* set = StyleSetOf(*Form1);

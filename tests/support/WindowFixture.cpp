@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 void WindowFixture::SetUp() {
   platform = new THeadlessPlatform;
