@@ -8,13 +8,18 @@ String LowerCaseAscii(StringView s) {
   return out;
 }
 
-bool SameText(StringView a, StringView b) {
+namespace {
+template <class C>
+bool SameAsciiCase(std::basic_string_view<C> a, std::basic_string_view<C> b) {
+  const auto lower = [](C c) { return c >= C('A') && c <= C('Z') ? static_cast<C>(c - C('A') + C('a')) : c; };
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i], y = b[i];
-    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x - u'A' + u'a');
-    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y - u'A' + u'a');
-    if (x != y) return false;
+    if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
 }
+}  // namespace
+
+bool SameText(StringView a, StringView b) { return SameAsciiCase(a, b); }
+
+bool SameText(std::string_view a, std::string_view b) { return SameAsciiCase(a, b); }

@@ -6,19 +6,10 @@
 #include <climits>
 #include <string>
 
+#include "forms/Names.h"
 #include "rtl/Utf.h"
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -33,15 +24,15 @@ bool NeedsALook(char c) { return c == '%' || c == '?' || c == '#' || c == '\0'; 
 // knows it by; false when the URL names no local file.
 bool LocalFilePath(std::string_view url, std::string_view thisHost, std::string& path) {
   constexpr std::string_view scheme = "file:";
-  if (url.size() < scheme.size() || !EqualsIgnoringCase(url.substr(0, scheme.size()), scheme)) return false;
+  if (url.size() < scheme.size() || !SameText(url.substr(0, scheme.size()), scheme)) return false;
   std::string_view rest = url.substr(scheme.size());
   if (rest.starts_with("//")) {
     rest.remove_prefix(2);
     const size_t slash = rest.find('/');
     if (slash == std::string_view::npos) return false;
     const std::string_view host = rest.substr(0, slash);
-    if (!host.empty() && !EqualsIgnoringCase(host, "localhost") &&
-        (thisHost.empty() || !EqualsIgnoringCase(host, thisHost))) {
+    if (!host.empty() && !SameText(host, "localhost") &&
+        (thisHost.empty() || !SameText(host, thisHost))) {
       return false;
     }
     rest.remove_prefix(slash);

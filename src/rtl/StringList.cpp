@@ -1,6 +1,6 @@
 #include "rtl/StringList.h"
 
-#include <algorithm>
+#include <string>
 
 #include "rtl/Exception.h"
 
@@ -13,11 +13,6 @@ namespace {
   throw EStringListError(message);
 }
 
-String WithoutNul(StringView text) {
-  String s(text);
-  s.erase(std::remove(s.begin(), s.end(), u'\0'), s.end());
-  return s;
-}
 
 }  // namespace
 
@@ -27,7 +22,7 @@ const String& TStringList::Get(int index) const {
 }
 
 int TStringList::Add(String text) {
-  if (text.find(u'\0') != String::npos) text = WithoutNul(text);
+  std::erase(text, u'\0');
   items_.push_back(std::move(text));
   Changed();
   return Count() - 1;
@@ -53,9 +48,7 @@ String TStringList::Text() const {
 }
 
 void TStringList::Assign(std::vector<String> lines) {
-  for (String& s : lines) {
-    if (s.find(u'\0') != String::npos) s = WithoutNul(s);
-  }
+  for (String& s : lines) std::erase(s, u'\0');
   items_ = std::move(lines);
   Changed();
 }

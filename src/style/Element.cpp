@@ -8,13 +8,6 @@
 
 namespace {
 
-bool SameAscii(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -58,7 +51,7 @@ bool ParseColor(std::string_view text, TAlphaColor& color) {
     return true;
   }
   for (const auto& named : kNamedColors) {
-    if (SameAscii(text, named.name)) {
+    if (SameText(text, named.name)) {
       color = named.color;
       return true;
     }
@@ -98,7 +91,7 @@ void TStyleBrush::SetAnimatedColor(TAlphaColor color) {
 
 bool ParseStyleState(std::string_view name, TStyleState& state) {
   for (size_t i = 0; i < kStyleStateCount; ++i) {
-    if (SameAscii(name, kStateNames[i])) {
+    if (SameText(name, kStateNames[i])) {
       state = static_cast<TStyleState>(i);
       return true;
     }
