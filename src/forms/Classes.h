@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "forms/Geometry.h"
@@ -48,8 +49,6 @@ class TControlView {
   virtual ~TControlView() = default;
   // The model's data or state changed; show it (at the latest after the handler).
   virtual void ModelChanged() = 0;
-  // Write the user's pending edits into the model now.
-  virtual void FlushEdits() {}
 };
 
 // A visual component: has a parent, is placed by the alignment layout.
@@ -92,6 +91,17 @@ class TControl : public TComponent {
 
   TControlView* View() const { return view_; }
   void SetView(TControlView* v) { view_ = v; }
+  // Runs a write that the view makes from the user's input: the view already
+  // shows it, so the model does not tell it back.
+  template <class F>
+  void WriteFromView(F&& write) {
+    struct Quiet {
+      TControl& control;
+      TControlView* view;
+      ~Quiet() { control.view_ = view; }
+    } quiet{*this, std::exchange(view_, nullptr)};
+    write();
+  }
 
  protected:
   void Changed() const {

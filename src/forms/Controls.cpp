@@ -90,10 +90,9 @@ void TStringGrid::RemoveColumn(TStringColumn* c) {
 
 void TStringGrid::SetRowCount(int count) {
   count = std::max(count, 0);
-  if (count == rowCount_) return;
+  if (count == RowCount()) return;
+  if (count < RowCount()) changes_.LastRow = std::min(changes_.LastRow, count - 1);
   cells_.SetRows(static_cast<size_t>(count));
-  if (count < rowCount_) changes_.LastRow = std::min(changes_.LastRow, count - 1);
-  rowCount_ = count;
   Changed();
 }
 
@@ -116,7 +115,7 @@ void TStringGrid::SetCells(int col, int row, StringView text) {
 
 TStringGrid::Changes TStringGrid::TakeChanges() {
   Changes taken = changes_;
-  changes_ = Changes{rowCount_, 0, -1};
+  changes_ = Changes{RowCount(), 0, -1};
   return taken;
 }
 
@@ -132,25 +131,7 @@ void TStringGrid::DragDrop(const TDragObject& data, TPointF point) {
 
 // --- memo ------------------------------------------------------------------
 
-void TMemoLines::Changed() {
-  if (!memo_.fromView_) memo_.Changed();
-}
-
-TMemoLines& TMemo::Lines() {
-  if (View()) View()->FlushEdits();
-  return lines_;
-}
-
-String TMemo::Text() { return Lines().Text(); }
-
-void TMemo::TakeUserLines(std::vector<String> lines) {
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{fromView_};
-  fromView_ = true;
-  lines_.Assign(std::move(lines));
-}
+void TMemoLines::Changed() { memo_.Changed(); }
 
 // --- buttons and actions ----------------------------------------------------
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/CellStore.h"
 #include "forms/Classes.h"
 #include "rtl/StringList.h"
+#include "rtl/TextTable.h"
 
 class TAction;
 class TTabItem;
@@ -102,7 +102,7 @@ class TStringGrid : public TControl {
  public:
   using TControl::TControl;
 
-  int RowCount() const { return rowCount_; }
+  int RowCount() const { return static_cast<int>(cells_.Rows()); }
   // Keeps the rows below the new count, drops the others; new rows read as empty.
   void SetRowCount(int count);
   // The text last written to the cell; empty text outside the grid.
@@ -136,11 +136,10 @@ class TStringGrid : public TControl {
   friend class TStringColumn;
   void AddColumn(TStringColumn* c);
   void RemoveColumn(TStringColumn* c);
-  bool Inside(int col, int row) const { return col >= 0 && col < ColumnCount() && row >= 0 && row < rowCount_; }
+  bool Inside(int col, int row) const { return col >= 0 && col < ColumnCount() && row >= 0 && row < RowCount(); }
 
   std::vector<TStringColumn*> columns_;
-  TCellStore cells_;
-  int rowCount_ = 0;
+  TTextTable cells_;
   float rowHeight_ = 21;
   Changes changes_;
 };
@@ -157,22 +156,21 @@ class TMemoLines : public TStringList {
   TMemo& memo_;
 };
 
+// The name editor. Its lines live here at every size; the view shows them and
+// writes back the lines the user changes.
 class TMemo : public TControl {
  public:
   explicit TMemo(TComponent* owner) : TControl(owner), lines_(*this) {}
 
-  // The lines, with the user's typing taken in first.
-  TMemoLines& Lines();
+  TMemoLines& Lines() { return lines_; }
+  const TMemoLines& Lines() const { return lines_; }
   // The lines joined with line feeds; empty exactly when there is no line or one empty line.
-  String Text();
+  String Text() const { return lines_.Text(); }
   bool WordWrap() const { return false; }
-  // The view hands the user's text over without being told of its own change.
-  void TakeUserLines(std::vector<String> lines);
 
  private:
   friend class TMemoLines;
   TMemoLines lines_;
-  bool fromView_ = false;
 };
 
 class TToolBar : public TControl {

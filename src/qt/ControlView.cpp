@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include "forms/Forms.h"
 #include "qt/QtPlatform.h"
 
 ControlView::ControlView(TControl& model, QWidget& widget) : model_(model), widget_(widget) { model_.SetView(this); }
@@ -16,6 +17,16 @@ void ControlView::ModelChanged() {
     p->ScheduleRefresh(this);
   } else {
     Refresh();
+  }
+}
+
+void ControlView::WriteUserInput(const std::function<void()>& write) {
+  const auto quiet = [&] { model_.WriteFromView(write); };
+  // An editor may commit once more while the window is being torn down.
+  if (Application) {
+    Application->Dispatch(quiet);
+  } else {
+    quiet();
   }
 }
 

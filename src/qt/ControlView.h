@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QWidget>
 
 #include "forms/Classes.h"
@@ -15,6 +17,9 @@ class ControlView : public TControlView {
   virtual void Refresh() {}
 
   TControl& Model() const { return model_; }
+  // Writes the user's input into the model: through the application's guard,
+  // and without the model telling this view what it already shows.
+  void WriteUserInput(const std::function<void()>& write);
   // Set while a refresh is pending, so a handler that changes a model many
   // times queues its view once.
   bool refreshScheduled = false;

@@ -16,7 +16,7 @@
 #include "qt/StyledView.h"
 #include "style/Parts.h"
 
-GridItemModel::GridItemModel(TStringGrid& grid) : grid_(grid) {
+GridItemModel::GridItemModel(TStringGrid& grid, ControlView& view) : grid_(grid), view_(view) {
   grid_.TakeChanges();
   shownRows_ = grid_.RowCount();
 }
@@ -66,17 +66,7 @@ void GridItemModel::Sync() {
 }
 
 void GridItemModel::WriteCell(int col, int row, const QString& text) {
-  // The view already shows what the user typed: the grid must not echo it back.
-  TControlView* view = grid_.View();
-  grid_.SetView(nullptr);
-  const auto write = [&] { grid_.SetCells(col, row, FromQString(text)); };
-  // The editor commits once more while the window is being torn down.
-  if (Application) {
-    Application->Dispatch(write);
-  } else {
-    write();
-  }
-  grid_.SetView(view);
+  view_.WriteUserInput([&] { grid_.SetCells(col, row, FromQString(text)); });
 }
 
 namespace {
@@ -206,7 +196,7 @@ GridView::GridView(TStringGrid& grid, QWidget* parent)
     : QTableView(parent),
       ControlView(grid, *this),
       grid_(grid),
-      model_(grid),
+      model_(grid, *this),
       look_(StyleLook(grid, u"TStringGrid")),
       cellLook_(StyleLook(grid, u"TTextCell")) {
   header_ = new GridHeaderView(look_.get(), grid, this);
@@ -269,6 +259,11 @@ void GridView::dropEvent(QDropEvent* event) { intake_.Drop(*event, grid_, GridPo
 void GridView::Refresh() {
   model_.Sync();
   setVisible(grid_.Visible());
+}
+
+void GridView::hideEvent(QHideEvent* event) {
+  if (QWidget* editor = indexWidget(delegate_->OpenCell())) closeEditor(editor, QAbstractItemDelegate::NoHint);
+  QTableView::hideEvent(event);
 }
 
 void GridView::updateGeometries() {

@@ -18,7 +18,7 @@
 // the last refresh, so Qt always learns of added or removed rows.
 class GridItemModel : public QAbstractTableModel {
  public:
-  explicit GridItemModel(TStringGrid& grid);
+  GridItemModel(TStringGrid& grid, ControlView& view);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,6 +34,7 @@ class GridItemModel : public QAbstractTableModel {
 
  private:
   TStringGrid& grid_;
+  ControlView& view_;
   int shownRows_ = 0;
 };
 
@@ -92,6 +93,9 @@ class GridView : public QTableView, public ControlView {
   // The cells over the panel: grid lines, selection band, current-cell box, texts.
   void paintEvent(QPaintEvent* event) override;
   void updateGeometries() override;
+  // A hidden grid keeps no cell open: keys typed on the other tab must not
+  // reach it. What was typed there is in the cell already.
+  void hideEvent(QHideEvent* event) override;
   // Drags reach the grid over its rows and the empty space below them (the
   // viewport); the header, the scroll bars and the open cell take none.
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,19 +1,20 @@
 #include "qt/MemoView.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "qt/LineMarks.h"
 #include "qt/QtText.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
-#include "rtl/StringList.h"
+#include "rtl/Memory.h"
 
 namespace {
-// Below this many lines the model's copy costs too little to be worth letting go.
-constexpr int kLinesWorthLettingGo = 10'000;
+// Dropping a document this long frees enough to be worth handing back.
+constexpr int kLinesWorthReturning = 10'000;
 }  // namespace
 
 MemoView::MemoView(TMemo& memo, QWidget* parent)
@@ -36,8 +37,8 @@ MemoView::MemoView(TMemo& memo, QWidget* parent)
   setWordWrapMode(QTextOption::NoWrap);
   setAcceptDrops(false);
   viewport()->setAcceptDrops(false);
-  connect(document(), &QTextDocument::contentsChanged, this, [this] {
-    if (!settingText_) userEdited_ = true;
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+    if (!settingText_) TakeUserChange(position, added);
   });
   Refresh();
 }
@@ -56,49 +57,76 @@ void MemoView::ModelChanged() {
   ControlView::ModelChanged();
 }
 
-void MemoView::FlushEdits() {
-  if (!userEdited_ && !linesInView_) return;
-  userEdited_ = false;
-  linesInView_ = false;
-  // The raw text keeps every character as typed (non-breaking spaces too);
-  // blocks are separated by U+2029.
-  QString text = document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  memo_.TakeUserLines(SplitLines(FromQString(text)));
-  modelChanged_ = false;
-  // Once the handler is done, the copy can go again if it left the lines alone.
-  ControlView::ModelChanged();
-}
-
 void MemoView::Refresh() {
-  if (!modelChanged_) {
-    if (!linesInView_) LetGoOfModelLines();
-    return;
-  }
-  userEdited_ = false;  // the model is the truth once a handler has changed it
+  if (!modelChanged_) return;
   modelChanged_ = false;
   const TMemoLines& lines = memo_.Lines();
-  qsizetype size = lines.Count();
-  for (const String& line : lines.Items()) size += static_cast<qsizetype>(line.size());
+  const int count = lines.Count();
+  qsizetype size = count;
+  for (int i = 0; i < count; ++i) size += static_cast<qsizetype>(lines.GetView(i).size());
   QString text;
   text.reserve(size);
-  for (int i = 0; i < lines.Count(); ++i) {
+  for (int i = 0; i < count; ++i) {
     if (i > 0) text.append(QLatin1Char('\n'));
-    text.append(ToQString(lines.Items()[static_cast<size_t>(i)]));
+    AppendShownLine(text, lines.GetView(i));
   }
+  const bool dropsALongText = document()->blockCount() >= kLinesWorthReturning && count < kLinesWorthReturning;
   settingText_ = true;
   setPlainText(text);
   settingText_ = false;
-  LetGoOfModelLines();
+  if (dropsALongText) ReturnFreedMemory();
 }
 
-void MemoView::LetGoOfModelLines() {
-  const int count = memo_.Lines().Count();
-  if (count < kLinesWorthLettingGo) return;
-  memo_.TakeUserLines({});
-  linesInView_ = true;
-#ifdef __GLIBC__
-  // A million freed lines would otherwise stay resident as free heap.
-  malloc_trim(0);
-#endif
+void MemoView::TakeUserChange(int position, int added) {
+  // The blocks from the one the change starts in to the one it ends in now
+  // stand where the model has the lines the change touched: as many lines as
+  // those blocks, less the blocks the change added. An empty list shows as one
+  // empty line.
+  const QTextDocument& doc = *document();
+  const QTextBlock first = doc.findBlock(position);
+  QTextBlock last = doc.findBlock(position + added);
+  if (!last.isValid()) last = doc.lastBlock();
+  if (!first.isValid()) return;
+  const int shownBefore = std::max(memo_.Lines().Count(), 1);
+  const int taken = last.blockNumber() - first.blockNumber() + 1;
+  const int replaced = taken - (doc.blockCount() - shownBefore);
+  std::vector<String> lines;
+  lines.reserve(static_cast<size_t>(taken));
+  for (QTextBlock b = first;; b = b.next()) {
+    lines.push_back(LineFromShown(b.text()));
+    if (b == last) break;
+  }
+  WriteUserInput([&] { memo_.Lines().Replace(first.blockNumber(), replaced, lines); });
+}
+
+void MemoView::keyPressEvent(QKeyEvent* event) {
+  const bool separator = event->matches(QKeySequence::InsertLineSeparator) ||
+                         event->text().contains(QChar::LineSeparator) ||
+                         event->text().contains(QChar::ParagraphSeparator);
+  if (!separator) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent plain(event->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), event->isAutoRepeat());
+  QPlainTextEdit::keyPressEvent(&plain);
+  event->setAccepted(plain.isAccepted());
+}
+
+void MemoView::inputMethodEvent(QInputMethodEvent* event) {
+  if (!HoldsBreak(event->commitString())) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent plain(event->preeditString(), event->attributes());
+  plain.setCommitString(BreaksAsNewLines(event->commitString()), event->replacementStart(),
+                        event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&plain);
+  event->setAccepted(plain.isAccepted());
+}
+
+void MemoView::insertFromMimeData(const QMimeData* source) {
+  if (!source || !source->hasText()) return;
+  QMimeData plain;
+  plain.setText(BreaksAsNewLines(source->text()));
+  QPlainTextEdit::insertFromMimeData(&plain);
 }

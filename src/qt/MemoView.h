@@ -8,32 +8,34 @@
 #include "qt/ScrollAreaView.h"
 #include "style/Instance.h"
 
-// The memo: plain text, no wrapping. The text document holds the lines while
-// they show, and the model's copy is let go: with a million lines that copy
-// alone would cost more than a hundred megabytes. A handler that reads the
-// lines gets them from the document in one pass over the text, and the user's
-// typing reaches the model the same way. Its frame, text colours, selection,
-// bars and focus glow come from its look.
+// The memo: plain text, no wrapping, one line of the model on each line of the
+// screen. The model holds the lines; the view shows them when a handler has
+// changed them and writes back only the lines the user changes, so a line the
+// user leaves alone comes back exactly as it went in, whatever it holds. Its
+// frame, text colours, selection, bars and focus glow come from its look.
 class MemoView : public QPlainTextEdit, public ControlView {
  public:
   MemoView(TMemo& memo, QWidget* parent);
   ~MemoView() override;
   void ModelChanged() override;
   void Refresh() override;
-  void FlushEdits() override;
 
  protected:
   bool event(QEvent* event) override;  // the frame
+  // Every way text comes in starts a new line at a break, as Return does:
+  // Shift+Return and a typed or pasted U+2028 would otherwise break the line
+  // on screen inside one line of the model.
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  void LetGoOfModelLines();
+  void TakeUserChange(int position, int added);
 
   TMemo& memo_;
   // Declared before what draws it, so that it goes last.
   std::unique_ptr<TStyleInstance> look_;
   std::unique_ptr<ScrollAreaLook> area_;
-  bool userEdited_ = false;     // typed since the model last took the text
-  bool linesInView_ = false;    // the model's lines are let go; the document has them
-  bool modelChanged_ = true;    // a handler changed the lines since the view showed them
+  bool modelChanged_ = true;  // a handler changed the lines since the view showed them
   bool settingText_ = false;
 };

@@ -12,7 +12,11 @@
 #include "qt/StyledView.h"
 
 TabControlView::TabControlView(TTabControl& tabs, QWidget* parent)
-    : QWidget(parent), ControlView(tabs, *this), tabs_(tabs), look_(StyleLook(tabs, u"TTabControl")) {
+    : QWidget(parent),
+      ControlView(tabs, *this),
+      tabs_(tabs),
+      look_(StyleLook(tabs, u"TTabControl")),
+      shownTab_(tabs.TabIndex()) {
   setMouseTracking(true);  // the header under the pointer lights up
   SyncHeaderLooks();
 }
@@ -63,8 +67,28 @@ void TabControlView::Refresh() {
   for (int i = 0; i < tabs_.TabCount(); ++i) {
     if (ControlView* page = ViewOf(tabs_.Tabs(i))) page->Widget().setVisible(tabs_.Tabs(i)->Visible());
   }
+  if (tabs_.TabIndex() != shownTab_) {
+    shownTab_ = tabs_.TabIndex();
+    FocusPage(shownTab_);
+  }
   SyncHeaderLooks();
   update();
+}
+
+void TabControlView::FocusPage(int index) {
+  if (index < 0 || index >= tabs_.TabCount()) return;
+  const ControlView* page = ViewOf(tabs_.Tabs(index));
+  if (!page) return;
+  // Qt's focus chain follows the order the views were made in, the
+  // definition's order.
+  QWidget& pageWidget = page->Widget();
+  for (QWidget* w = pageWidget.nextInFocusChain(); w && w != &pageWidget; w = w->nextInFocusChain()) {
+    if (pageWidget.isAncestorOf(w) && w->isVisibleTo(&pageWidget) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void TabControlView::mousePressEvent(QMouseEvent* event) {

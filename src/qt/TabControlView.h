@@ -34,8 +34,11 @@ class TabControlView : public QWidget, public ControlView {
  private:
   void SyncHeaderLooks();
   void PointerOver(int index);
+  // The keyboard goes with the page: to its first control that takes it.
+  void FocusPage(int index);
 
   TTabControl& tabs_;
   std::unique_ptr<TStyleInstance> look_;
   std::vector<std::unique_ptr<TStyleInstance>> headers_;
+  int shownTab_;
 };

@@ -1,6 +1,6 @@
 #include "rtl/StringList.h"
 
-#include <string>
+#include <algorithm>
 
 #include "rtl/Exception.h"
 
@@ -13,57 +13,61 @@ namespace {
   throw EStringListError(message);
 }
 
-
 }  // namespace
 
-const String& TStringList::Get(int index) const {
+StringView TStringList::GetView(int index) const {
   if (index < 0 || index >= Count()) RaiseIndexError(index);
-  return items_[static_cast<size_t>(index)];
+  return lines_.Get(0, static_cast<size_t>(index));
 }
 
-int TStringList::Add(String text) {
-  std::erase(text, u'\0');
-  items_.push_back(std::move(text));
+void TStringList::Store(int index, StringView text) {
+  if (text.find(u'\0') == StringView::npos) {
+    lines_.Set(0, static_cast<size_t>(index), text);
+    return;
+  }
+  String kept(text);
+  std::erase(kept, u'\0');
+  lines_.Set(0, static_cast<size_t>(index), kept);
+}
+
+int TStringList::Add(StringView text) {
+  const int index = Count();
+  lines_.SetRows(static_cast<size_t>(index) + 1);
+  Store(index, text);
   Changed();
-  return Count() - 1;
+  return index;
+}
+
+void TStringList::Replace(int first, int removed, std::span<const String> lines) {
+  first = std::clamp(first, 0, Count());
+  removed = std::clamp(removed, 0, Count() - first);
+  lines_.SpliceRows(static_cast<size_t>(first), static_cast<size_t>(removed), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) Store(first + static_cast<int>(i), lines[i]);
+  Changed();
 }
 
 void TStringList::Clear() {
-  if (items_.empty()) return;
-  items_.clear();
-  items_.shrink_to_fit();
+  if (Count() == 0) return;
+  lines_.SetRows(0);
   Changed();
 }
 
 String TStringList::Text() const {
-  size_t size = items_.empty() ? 0 : items_.size() - 1;
-  for (const String& s : items_) size += s.size();
+  const int count = Count();
+  size_t size = count == 0 ? 0 : static_cast<size_t>(count) - 1;
+  for (int i = 0; i < count; ++i) size += GetView(i).size();
   String text;
   text.reserve(size);
-  for (size_t i = 0; i < items_.size(); ++i) {
+  for (int i = 0; i < count; ++i) {
     if (i > 0) text.push_back(u'\n');
-    text += items_[i];
+    text += GetView(i);
   }
   return text;
 }
 
-void TStringList::Assign(std::vector<String> lines) {
-  for (String& s : lines) std::erase(s, u'\0');
-  items_ = std::move(lines);
-  Changed();
-}
-
-std::vector<String> SplitLines(StringView text) {
-  std::vector<String> lines;
-  if (text.empty()) return lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(u'\n', start);
-    if (end == StringView::npos) {
-      lines.emplace_back(text.substr(start));
-      return lines;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+std::vector<String> TStringList::Items() const {
+  std::vector<String> items;
+  items.reserve(static_cast<size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) items.emplace_back(GetView(i));
+  return items;
 }

@@ -1,34 +1,39 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "rtl/String.h"
+#include "rtl/TextTable.h"
 
-// An ordered list of texts, indexed from 0.
+// An ordered list of texts, indexed from 0, kept in one buffer (a line costs
+// 8 bytes and its characters).
 class TStringList {
  public:
   virtual ~TStringList() = default;
 
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const { return static_cast<int>(lines_.Rows()); }
   // Line i; raises EStringListError for an index outside the list.
-  const String& Get(int index) const;
-  const String& operator[](int index) const { return Get(index); }
-  // Appends exactly one line, the text without its U+0000 characters.
-  // Returns the new line's index.
-  int Add(String text);
+  String Get(int index) const { return String(GetView(index)); }
+  String operator[](int index) const { return Get(index); }
+  // The same without a copy; valid until the list is next written.
+  StringView GetView(int index) const;
+  // Appends exactly one line, the text without its U+0000 characters, also
+  // when it holds a line feed. Returns the new line's index.
+  int Add(StringView text);
+  // Puts the lines in place of `removed` lines from `first` on (U+0000
+  // characters kept out as in Add).
+  void Replace(int first, int removed, std::span<const String> lines);
   void Clear();
   // The lines joined with a line feed between neighbours, none after the last.
   String Text() const;
-  // Replaces every line at once (U+0000 characters kept out as in Add).
-  void Assign(std::vector<String> lines);
-  const std::vector<String>& Items() const { return items_; }
+  std::vector<String> Items() const;
 
  protected:
   // Called after every change; a list that backs a control tells its view.
   virtual void Changed() {}
 
  private:
-  std::vector<String> items_;
-};
+  void Store(int index, StringView text);
 
-// Splits text at line feeds; n line feeds give n + 1 lines (an empty text gives none).
-std::vector<String> SplitLines(StringView text);
+  TTextTable lines_{1};
+};

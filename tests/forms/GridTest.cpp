@@ -64,26 +64,36 @@ TEST_F(GridFixture, ChangesTellTheViewWhatToRedraw) {
   EXPECT_GT(c.FirstRow, c.LastRow);
 }
 
-TEST(Memo, UserLinesReachTheModelWithoutEchoingToTheView) {
+// A row count set before the grid has columns must hold once they come, as
+// a definition may store it before them.
+TEST(Grid, ARowCountSetBeforeTheColumnsHolds) {
+  TComponent owner(nullptr);
+  auto* grid = new TStringGrid(&owner);
+  grid->SetRowCount(2);
+  for (int i = 0; i < 3; ++i) (new TStringColumn(&owner))->SetParent(grid);
+  ASSERT_EQ(grid->RowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(grid->Cells(col, row), u"");
+  }
+  grid->SetCells(2, 1, u"written");
+  EXPECT_EQ(grid->Cells(2, 1), u"written");
+}
+
+TEST(Memo, WritesFromTheViewAreNotEchoedBackButAHandlersAre) {
   struct View : TControlView {
-    int changes = 0, flushes = 0;
-    TMemo* memo = nullptr;
+    int changes = 0;
     void ModelChanged() override { ++changes; }
-    void FlushEdits() override {
-      ++flushes;
-      memo->TakeUserLines({u"typed", u"lines"});
-    }
   } view;
   TComponent owner(nullptr);
   auto* memo = new TMemo(&owner);
-  view.memo = memo;
   memo->SetView(&view);
+  const std::vector<String> typed{u"typed", u"lines"};
+  memo->WriteFromView([&] { memo->Lines().Replace(0, 0, typed); });
   EXPECT_EQ(memo->Text(), u"typed\nlines");
   EXPECT_EQ(view.changes, 0);
-  memo->SetView(nullptr);
+  EXPECT_EQ(memo->View(), &view);
   memo->Lines().Add(u"more");
-  memo->SetView(&view);
-  EXPECT_EQ(view.changes, 0);
+  EXPECT_EQ(view.changes, 1);
 }
 
 }  // namespace

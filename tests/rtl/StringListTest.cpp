@@ -54,11 +54,25 @@ TEST(StringList, AddAppendsExactlyOneLineWithoutNulCharacters) {
   EXPECT_TRUE(list.Text().empty());
 }
 
-TEST(StringList, SplitLinesGivesOneMoreLineThanLineFeeds) {
-  EXPECT_EQ(SplitLines(u""), std::vector<String>{});
-  EXPECT_EQ(SplitLines(u"a"), std::vector<String>{u"a"});
-  EXPECT_EQ(SplitLines(u"a\n"), (std::vector<String>{u"a", u""}));
-  EXPECT_EQ(SplitLines(u"\n\n"), (std::vector<String>{u"", u"", u""}));
+TEST(StringList, ReplaceSwapsARunOfLinesAndKeepsTheOthers) {
+  struct Case {
+    int first, removed;
+    std::vector<String> lines, expected;
+  };
+  const Case cases[] = {
+      {1, 1, {u"B"}, {u"a", u"B", u"c", u"d"}},                   // one line edited in place
+      {1, 1, {u"b1", u"b2"}, {u"a", u"b1", u"b2", u"c", u"d"}},   // a line broken in two
+      {1, 2, {u"bc"}, {u"a", u"bc", u"d"}},                        // two lines joined
+      {0, 4, {u""}, {u""}},                                        // everything selected and deleted
+      {4, 0, {u"e"}, {u"a", u"b", u"c", u"d", u"e"}},              // a line added at the end
+      {3, 9, {String(u"x\0y", 3)}, {u"a", u"b", u"c", u"xy"}},    // past the end: up to the end; no NUL
+  };
+  for (const Case& c : cases) {
+    TStringList list;
+    for (const String& s : {u"a", u"b", u"c", u"d"}) list.Add(s);
+    list.Replace(c.first, c.removed, c.lines);
+    EXPECT_EQ(list.Items(), c.expected) << c.first << " " << c.removed;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "forms/CellStore.h"
+#include "rtl/TextTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,22 +9,50 @@ namespace {
 constexpr size_t kMaxChars = std::numeric_limits<uint32_t>::max();
 }
 
-void TCellStore::SetRows(size_t rows) {
-  const size_t old = Rows();
+void TTextTable::SetRows(size_t rows) {
+  if (rows == 0) {
+    Release();
+    return;
+  }
+  const size_t old = rows_;
   for (size_t i = rows * columns_; i < refs_.size(); ++i) garbage_ += refs_[i].length;
   refs_.resize(rows * columns_);
-  if (rows == 0) {
-    refs_.shrink_to_fit();
-    chars_.clear();
-    chars_.shrink_to_fit();
-    garbage_ = 0;
-  } else if (rows < old / 2) {
+  rows_ = rows;
+  if (rows < old / 2) {
     refs_.shrink_to_fit();
     Compact();
   }
 }
 
-void TCellStore::Set(size_t col, size_t row, StringView text) {
+void TTextTable::SpliceRows(size_t at, size_t removed, size_t inserted) {
+  at = std::min(at, rows_);
+  removed = std::min(removed, rows_ - at);
+  const auto first = refs_.begin() + static_cast<ptrdiff_t>(at * columns_);
+  const auto gone = first + static_cast<ptrdiff_t>(removed * columns_);
+  for (auto it = first; it != gone; ++it) garbage_ += it->length;
+  // Overwrite what can be overwritten, so that a line edited in place moves
+  // no other row.
+  const size_t common = std::min(removed, inserted);
+  std::fill(first, first + static_cast<ptrdiff_t>(common * columns_), Ref{});
+  const auto rest = first + static_cast<ptrdiff_t>(common * columns_);
+  if (removed > inserted) {
+    refs_.erase(rest, gone);
+  } else if (inserted > removed) {
+    refs_.insert(rest, (inserted - removed) * columns_, Ref{});
+  }
+  rows_ = rows_ - removed + inserted;
+}
+
+void TTextTable::Release() {
+  refs_.clear();
+  refs_.shrink_to_fit();
+  chars_.clear();
+  chars_.shrink_to_fit();
+  rows_ = 0;
+  garbage_ = 0;
+}
+
+void TTextTable::Set(size_t col, size_t row, StringView text) {
   const size_t slot = row * columns_ + col;
   const Ref current = refs_[slot];
   // A name copied back unchanged costs nothing.
@@ -45,7 +73,7 @@ void TCellStore::Set(size_t col, size_t row, StringView text) {
   refs_[slot] = Ref{offset, static_cast<uint32_t>(text.size())};
 }
 
-uint32_t TCellStore::Append(StringView text) {
+uint32_t TTextTable::Append(StringView text) {
   // A text taken from this very buffer must survive the buffer growing.
   String copy;
   if (!chars_.empty() && text.data() >= chars_.data() && text.data() < chars_.data() + chars_.size()) {
@@ -64,7 +92,7 @@ uint32_t TCellStore::Append(StringView text) {
   return static_cast<uint32_t>(offset);
 }
 
-void TCellStore::Compact() {
+void TTextTable::Compact() {
   std::vector<char16_t> chars;
   size_t live = 0;
   for (size_t i = 0; i < refs_.size(); ++i) {
@@ -87,10 +115,9 @@ void TCellStore::Compact() {
   garbage_ = 0;
 }
 
-void TCellStore::SetColumns(size_t columns, size_t removedColumn) {
-  const size_t rows = Rows();
-  std::vector<Ref> refs(rows * columns);
-  for (size_t r = 0; r < rows; ++r) {
+void TTextTable::SetColumns(size_t columns, size_t removedColumn) {
+  std::vector<Ref> refs(rows_ * columns);
+  for (size_t r = 0; r < rows_; ++r) {
     size_t to = 0;
     for (size_t c = 0; c < columns_ && to < columns; ++c) {
       if (c == removedColumn) continue;

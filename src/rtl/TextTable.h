@@ -4,19 +4,24 @@
 
 #include "rtl/String.h"
 
-// The texts of a grid's cells in one buffer: a cell costs 8 bytes and its
-// characters, not a string object and a heap block of its own. A million rows
-// hold their paths this way in a fraction of the memory. A text equal to the
-// one in the same column of the row above is stored once for both (the rows of
-// one drop share their directory).
-class TCellStore {
+// Rows of texts, a fixed number of columns each, in one buffer: a text costs
+// 8 bytes and its characters, not a string object and a heap block of its
+// own, so a million rows of paths fit in a fraction of the memory. A text
+// equal to the one in the same column of the row above is stored once for
+// both (the rows of one drop share their directory). The grid keeps its cells
+// here, a string list its lines (one column).
+class TTextTable {
  public:
-  explicit TCellStore(size_t columns = 0) : columns_(columns) {}
+  explicit TTextTable(size_t columns = 0) : columns_(columns) {}
 
   size_t Columns() const { return columns_; }
-  size_t Rows() const { return columns_ ? refs_.size() / columns_ : 0; }
+  // Kept apart from the columns: a table without columns still has its rows.
+  size_t Rows() const { return rows_; }
   // Rows below both counts keep their texts; new rows are empty.
   void SetRows(size_t rows);
+  // Takes out `removed` rows at `at` and puts `inserted` empty rows there;
+  // the rows after them keep their texts.
+  void SpliceRows(size_t at, size_t removed, size_t inserted);
   // Valid until the next write.
   StringView Get(size_t col, size_t row) const {
     const Ref r = refs_[row * columns_ + col];
@@ -37,9 +42,11 @@ class TCellStore {
   uint32_t Append(StringView text);
   // Copies the live texts into a fresh buffer, dropping overwritten ones.
   void Compact();
+  void Release();
 
   size_t columns_;
-  std::vector<Ref> refs_;
+  size_t rows_ = 0;
+  std::vector<Ref> refs_;  // rows_ * columns_, row by row
   std::vector<char16_t> chars_;
   // Characters of texts written over or dropped since the last compaction (an
   // upper bound: a shared text counts once per cell that let go of it).

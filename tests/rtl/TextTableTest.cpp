@@ -2,14 +2,14 @@
 
 #include <random>
 
-#include "forms/CellStore.h"
+#include "rtl/TextTable.h"
 
 namespace {
 
 // The store against a plain vector of strings under a long random workload:
 // sharing, compaction and row changes must never alter a text.
-TEST(CellStore, MatchesPlainStringsUnderRandomWrites) {
-  TCellStore store(3);
+TEST(TextTable, MatchesPlainStringsUnderRandomWrites) {
+  TTextTable store(3);
   std::vector<String> plain;
   std::mt19937 rng(7);
   const String words[] = {u"", u"/dir/", u"/dir/", u"名前.txt", u"a", u"a much longer name for a file.tar.gz"};
@@ -32,8 +32,8 @@ TEST(CellStore, MatchesPlainStringsUnderRandomWrites) {
   for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(String(store.Get(i % 3, i / 3)), plain[i]) << i;
 }
 
-TEST(CellStore, ATextFromTheStoreItselfCanBeWrittenBack) {
-  TCellStore store(2);
+TEST(TextTable, ATextFromTheStoreItselfCanBeWrittenBack) {
+  TTextTable store(2);
   store.SetRows(1);
   store.Set(0, 0, u"original text");
   for (int i = 0; i < 200'000; ++i) store.Set(1, 0, store.Get(0, 0));  // forces growth and compaction
@@ -41,8 +41,8 @@ TEST(CellStore, ATextFromTheStoreItselfCanBeWrittenBack) {
   EXPECT_LT(store.BufferSize(), size_t{4} << 20) << "overwritten texts are reclaimed";
 }
 
-TEST(CellStore, RowsOfOneDirectoryShareItsText) {
-  TCellStore store(3);
+TEST(TextTable, RowsOfOneDirectoryShareItsText) {
+  TTextTable store(3);
   store.SetRows(1000);
   for (size_t r = 0; r < 1000; ++r) store.Set(0, r, u"/home/someone/a directory of forty chars/");
   EXPECT_LT(store.BufferSize(), 100u);
