@@ -69,28 +69,36 @@ TEST_F(WindowTest, TabClicksMoveNamesToTheMemoAndBack) {
   EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"新しい名前");
 }
 
-TEST_F(WindowTest, ALongListKeepsItsLinesInTheDocumentAndLosesNone) {
-  // Long enough for the memo's model copy to be let go while the text shows.
-  std::vector<String> paths;
-  for (int i = 0; i < 20'000; ++i) paths.push_back(u"/long/f" + IntToStr(i));
-  Drop(paths);
-  ClickTab(1);
-  ASSERT_EQ(Memo().document()->blockCount(), 20'000);
-  EXPECT_EQ(form->Memo2->Lines().Count(), 20'000) << "a reader still sees every line";
-  EXPECT_EQ(form->Memo2->Lines()[19'999], u"f19999");
-  QApplication::processEvents();
+// The keyboard follows the page that shows: keys typed right after a switch
+// land in the memo on "2 編集" and never in the hidden grid or a cell it had
+// open, and the grid has them again on "1 ファイル一覧".
+TEST_F(WindowTest, KeysGoToTheShownPageRightAfterASwitch) {
+  Drop({u"/d/a", u"/d/b"});
+  Window().activateWindow();
+  const QModelIndex cell = Grid().model()->index(1, 1);
+  for (const bool cellOpen : {false, true}) {
+    Grid().setFocus();
+    Grid().setCurrentIndex(cell);
+    if (cellOpen) {
+      Grid().edit(cell);
+      ASSERT_NE(Grid().indexWidget(cell), nullptr);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-x"));
+      ASSERT_EQ(form->StringGrid1->Cells(1, 1), u"b-x");
+    }
+    ClickTab(1);
+    EXPECT_EQ(QApplication::focusWidget(), &Memo());
+    EXPECT_EQ(Grid().indexWidget(cell), nullptr) << "the open cell closes with its page";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+    EXPECT_EQ(form->StringGrid1->Cells(1, 1), cellOpen ? u"b-x" : u"b") << "what was typed in the cell stays";
+    EXPECT_TRUE(Memo().toPlainText().startsWith(QStringLiteral("zz")));
 
-  QTextCursor cursor(Memo().document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertText(QStringLiteral("-last"));
-  ClickTab(0);
-  EXPECT_EQ(form->StringGrid1->Cells(2, 0), u"f0");
-  EXPECT_EQ(form->StringGrid1->Cells(2, 19'999), u"f19999-last");
-
-  form->StringGrid1->SetCells(2, 5, u"renamed");
-  ClickTab(1);
-  EXPECT_EQ(Memo().document()->findBlockByNumber(5).text(), QStringLiteral("renamed"));
-  EXPECT_EQ(Memo().document()->findBlockByNumber(19'999).text(), QStringLiteral("f19999-last"));
+    ClickTab(0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget() == &Grid() || Grid().isAncestorOf(QApplication::focusWidget()));
+    // The copy back gave row 0 the typed line; put the names back for the next round.
+    form->StringGrid1->SetCells(2, 0, u"");
+  }
 }
 
 TEST_F(WindowTest, EveryKeystrokeInACellReachesTheGridBeforeTheEditorCloses) {

@@ -7,7 +7,7 @@
 namespace {
 
 // The store against a plain vector of strings under a long random workload:
-// sharing, compaction and row changes must never alter a text.
+// sharing, compaction, row changes and splices must never alter a text.
 TEST(TextTable, MatchesPlainStringsUnderRandomWrites) {
   TTextTable store(3);
   std::vector<String> plain;
@@ -20,6 +20,15 @@ TEST(TextTable, MatchesPlainStringsUnderRandomWrites) {
       rows = rng() % 2000;
       store.SetRows(rows);
       plain.resize(rows * 3);
+    } else if (pick < 20) {
+      // Lines broken, joined and edited in place, as the name editor does.
+      const size_t at = rows ? rng() % rows : 0, removed = rng() % 4, inserted = rng() % 4;
+      const size_t gone = std::min(removed, rows - at);
+      store.SpliceRows(at, removed, inserted);
+      const auto where = plain.begin() + static_cast<ptrdiff_t>(at * 3);
+      plain.erase(where, where + static_cast<ptrdiff_t>(gone * 3));
+      plain.insert(plain.begin() + static_cast<ptrdiff_t>(at * 3), inserted * 3, String());
+      rows = rows - gone + inserted;
     } else if (rows > 0) {
       const size_t slot = rng() % (rows * 3);
       String text = words[rng() % std::size(words)];
@@ -34,10 +43,17 @@ TEST(TextTable, MatchesPlainStringsUnderRandomWrites) {
 
 TEST(TextTable, ATextFromTheStoreItselfCanBeWrittenBack) {
   TTextTable store(2);
-  store.SetRows(1);
+  store.SetRows(2);
   store.Set(0, 0, u"original text");
-  for (int i = 0; i < 200'000; ++i) store.Set(1, 0, store.Get(0, 0));  // forces growth and compaction
-  EXPECT_EQ(store.Get(1, 0), u"original text");
+  store.Set(0, 1, u"another text");
+  // Every write is another text than the cell holds, taken from the buffer it
+  // goes into: 13 million characters written, so the buffer both grows (and
+  // moves) under the text in hand and is compacted many times over.
+  const size_t writes = 1'000'000;
+  for (size_t i = 0; i < writes; ++i) store.Set(1, 0, store.Get(0, i % 2));
+  EXPECT_EQ(store.Get(1, 0), u"another text");
+  EXPECT_EQ(store.Get(0, 0), u"original text");
+  EXPECT_EQ(store.Get(0, 1), u"another text");
   EXPECT_LT(store.BufferSize(), size_t{4} << 20) << "overwritten texts are reclaimed";
 }
 
