@@ -1,0 +1,53 @@
+#!/bin/bash
+# Real keys on the name editor: keys typed right after switching to "2 編集"
+# reach the editor and never the grid's hidden cell, Shift+Return starts a new
+# line like Return, and a name holding a line feed stays one line of its own.
+# Then "実行" must show exactly the intended renames on the disk.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+dir="$E2E_DIR/files"
+mkdir -p "$dir"
+olds=("a" "b" $'c\nd' "e")
+for i in "${!olds[@]}"; do printf 'content %d\n' "$i" >"$dir/${olds[i]}"; done
+entries=()
+for name in "${olds[@]}"; do entries+=("$(e2e_file_url "$dir/$name")"); done
+
+e2e_start_app
+e2e_drag 200 200 -- "${entries[@]}"
+[ "$DRAG_RESULT" = copy ] || e2e_fail "the grid answered '$DRAG_RESULT' to a drag of files, expected copy"
+
+# Select the cell "b" (column 1, row 1), switch tabs and type at once.
+e2e_click 150 116
+e2e_click 125 12
+e2e_key z z
+
+# Lines 0 and 1 become "A" and "B", the second begun with Shift+Return; the
+# last line gets a suffix. The line of "c⏎d" is left alone.
+e2e_key ctrl+Home shift+Down shift+End
+e2e_type_lines "A"
+e2e_key shift+Return
+e2e_type_lines "B"
+e2e_key ctrl+End
+e2e_type_lines "-new"
+
+e2e_click 50 12
+e2e_click 176 43
+
+news=("A" "B" $'c\nd' "e-new")
+expect_renamed() {
+  local i
+  for i in "${!news[@]}"; do
+    [ "$(cat "$dir/${news[i]}" 2>/dev/null)" = "content $i" ] || return 1
+  done
+}
+if ! e2e_wait_for expect_renamed; then
+  echo "files now:" >&2
+  ls -b "$dir" >&2
+  cat "$E2E_DIR/app.err" >&2
+  e2e_fail "the files do not carry the names typed for them"
+fi
+count=$(find "$dir" -mindepth 1 -maxdepth 1 -printf x | wc -c)
+[ "$count" = "${#news[@]}" ] || e2e_fail "$count items in the directory, expected ${#news[@]}: $(ls -b "$dir")"
+e2e_log "all renames as typed"
