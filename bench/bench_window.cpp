@@ -54,6 +54,27 @@ void SelectFileListTab(benchmark::State& state, bool onScreen) {
   FreeWindow();
 }
 
+// What the lists hold and give back: resident memory with the window open
+// and the list empty, after a drop and a visit to "2 編集", and after
+// "ファイルリストの消去".
+void BM_DropVisitClear_View(benchmark::State& state) {
+  MakeWindow(true);
+  const long before = ResidentMB();
+  long visited = 0;
+  for (auto _ : state) {
+    FillRows(static_cast<int>(state.range(0)), [](int i) { return Directory(i) + Name(i); });
+    SelectTab(1);
+    visited = ResidentMB();
+    SelectTab(0);
+    Application->Dispatch([] { Form1->ActionFilesListClear->Execute(); });
+    QApplication::processEvents();
+  }
+  state.counters["rss_before_MB"] = static_cast<double>(before);
+  state.counters["rss_visited_MB"] = static_cast<double>(visited);
+  state.counters["rss_cleared_MB"] = static_cast<double>(ResidentMB());
+  FreeWindow();
+}
+
 void BM_SelectEditTab_View(benchmark::State& state) { SelectEditTab(state, true); }
 void BM_SelectEditTab_Model(benchmark::State& state) { SelectEditTab(state, false); }
 void BM_SelectFileListTab_View(benchmark::State& state) { SelectFileListTab(state, true); }
@@ -78,6 +99,7 @@ BENCHMARK(BM_SelectEditTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Un
 BENCHMARK(BM_SelectFileListTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
 BENCHMARK(BM_SelectEditTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
 BENCHMARK(BM_SelectFileListTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
+BENCHMARK(BM_DropVisitClear_View)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(1);
 
 }  // namespace
 

@@ -20,9 +20,6 @@ class ControlView : public TControlView {
   // Writes the user's input into the model: through the application's guard,
   // and without the model telling this view what it already shows.
   void WriteUserInput(const std::function<void()>& write);
-  // Set while a refresh is pending, so a handler that changes a model many
-  // times queues its view once.
-  bool refreshScheduled = false;
   QWidget& Widget() const { return widget_; }
   // Places the widget where the layout put the model, then its children.
   void ApplyGeometry();

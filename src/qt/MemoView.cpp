@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -70,11 +71,18 @@ void MemoView::Refresh() {
     if (i > 0) text.append(QLatin1Char('\n'));
     AppendShownLine(text, lines.GetView(i));
   }
-  const bool dropsALongText = document()->blockCount() >= kLinesWorthReturning && count < kLinesWorthReturning;
+  const bool longText = document()->blockCount() >= kLinesWorthReturning || count >= kLinesWorthReturning;
+  // A text that brings the vertical bar in narrows the viewport, and Qt then
+  // lays every line out again, which leaves a third of a kilobyte per line
+  // behind. The bar goes in first, while the document is still the old one.
+  const bool barComes = !verticalScrollBar()->isVisible() &&
+                        static_cast<qint64>(count) * fontMetrics().lineSpacing() > viewport()->height();
+  if (barComes) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   settingText_ = true;
   setPlainText(text);
   settingText_ = false;
-  if (dropsALongText) ReturnFreedMemory();
+  if (barComes) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (longText) ReturnFreedMemory();
 }
 
 void MemoView::TakeUserChange(int position, int added) {

@@ -1,5 +1,7 @@
 #include "qt/QtPlatform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,9 +50,9 @@ void QtPlatform::ShowMessage(const String& text) {
 void QtPlatform::AfterEvent() { RefreshPending(); }
 
 void QtPlatform::ScheduleRefresh(ControlView* view) {
-  if (view->refreshScheduled) return;
-  view->refreshScheduled = true;
-  pending_.insert(view);
+  // A handler that changes a model many times queues its view once.
+  if (std::find(pending_.begin(), pending_.end(), view) != pending_.end()) return;
+  pending_.push_back(view);
   if (refreshQueued_) return;
   refreshQueued_ = true;
   // Through the guard: a refresh must not let an exception into Qt's loop.
@@ -59,16 +61,13 @@ void QtPlatform::ScheduleRefresh(ControlView* view) {
   });
 }
 
-void QtPlatform::Forget(ControlView* view) { pending_.erase(view); }
+void QtPlatform::Forget(ControlView* view) { std::erase(pending_, view); }
 
 void QtPlatform::RefreshPending() {
   refreshQueued_ = false;
   auto views = std::move(pending_);
   pending_.clear();
-  for (ControlView* v : views) {
-    v->refreshScheduled = false;
-    v->Refresh();
-  }
+  for (ControlView* v : views) v->Refresh();
 }
 
 int RunOnPlatform(const std::function<void()>& body) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "forms/Forms.h"
 
@@ -32,7 +32,9 @@ class QtPlatform : public TPlatform {
   void RefreshPending();
 
   std::unique_ptr<FormWindow> window_;
-  std::unordered_set<ControlView*> pending_;
+  // In the order the models changed: a page shows before the memo on it
+  // takes its new text.
+  std::vector<ControlView*> pending_;
   bool refreshQueued_ = false;
 };
 

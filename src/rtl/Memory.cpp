@@ -1,5 +1,6 @@
 #include "rtl/Memory.h"
 
+#include <cstdlib>  // defines __GLIBC__ where it applies
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
