@@ -1,4 +1,4 @@
-#include "rtl/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
