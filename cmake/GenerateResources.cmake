@@ -2,7 +2,7 @@
 # embedded resource. Each resource is stored behind a fixed marker so that a
 # test can find (and spoil) it inside a copy of the built executable.
 string(REPLACE "|" ";" ENTRIES "${ENTRIES}")
-set(body "#include \"forms/Resources.h\"\n\nnamespace {\n")
+set(body "#include \"rtl/Resources.h\"\n\nnamespace {\n")
 set(registrations "")
 set(index 0)
 foreach(entry IN LISTS ENTRIES)

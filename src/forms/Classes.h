@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "forms/Geometry.h"
+#include "rtl/Geometry.h"
 #include "forms/Layout.h"
 #include "rtl/String.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 bool ParseAlign(StringView name, TAlignLayout& align) {
   String n = LowerCaseAscii(name);

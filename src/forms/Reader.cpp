@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "forms/Controls.h"
-#include "forms/Names.h"
-#include "forms/Resources.h"
+#include "rtl/Names.h"
+#include "rtl/Resources.h"
 #include "rtl/Utf.h"
 
 String JsonString(const Json& value) {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "forms/Geometry.h"
+#include "rtl/Geometry.h"
 #include "forms/Layout.h"
 #include "rtl/String.h"
 

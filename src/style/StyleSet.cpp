@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "forms/Names.h"
 #include "forms/Reader.h"
+#include "rtl/Names.h"
 #include "rtl/Utf.h"
 
 namespace {
