@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "layout/Layout.h"
 #include "rtl/Geometry.h"
-#include "forms/Layout.h"
 #include "rtl/String.h"
 
 class TObject {

@@ -1,4 +1,4 @@
-#include "forms/Layout.h"
+#include "layout/Layout.h"
 
 #include <algorithm>
 
