@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/Controls.h"
+#include "forms/StyleBook.h"
 #include "rtl/Names.h"
 #include "rtl/Resources.h"
 #include "rtl/Utf.h"
