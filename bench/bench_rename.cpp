@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "rtl/RenamePlan.h"
-#include "rtl/RenameStep.h"
+#include "rename/RenamePlan.h"
+#include "rename/RenameStep.h"
 #include "rtl/Utf.h"
 
 namespace {

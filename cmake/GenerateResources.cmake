@@ -1,8 +1,9 @@
 # Writes OUTPUT: a C++ file that registers every NAME=FILE of ENTRIES as an
-# embedded resource. Each resource is stored behind a fixed marker so that a
-# test can find (and spoil) it inside a copy of the built executable.
+# embedded resource, and defines ANCHOR, the symbol a link asks for to keep
+# them. Each resource is stored byte for byte, so that a test can find (and
+# spoil) it inside a copy of the built executable.
 string(REPLACE "|" ";" ENTRIES "${ENTRIES}")
-set(body "#include \"forms/Resources.h\"\n\nnamespace {\n")
+set(body "#include \"rtl/Resources.h\"\n\nnamespace {\n")
 set(registrations "")
 set(index 0)
 foreach(entry IN LISTS ENTRIES)
@@ -18,6 +19,6 @@ foreach(entry IN LISTS ENTRIES)
     "const bool kRegistered${index} = RegisterResource(u\"${name}\", reinterpret_cast<const char*>(kData${index}), ${size});\n")
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "${registrations}}  // namespace\n")
+string(APPEND body "${registrations}}  // namespace\n\nextern \"C\" void ${ANCHOR}() {}\n")
 file(WRITE "${OUTPUT}.tmp" "${body}")
 configure_file("${OUTPUT}.tmp" "${OUTPUT}" COPYONLY)

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "rtl/Path.h"
-#include "rtl/RenameStep.h"
+#include "rename/RenameStep.h"
 
 TForm1* Form1 = nullptr;
 

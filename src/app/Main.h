@@ -1,6 +1,7 @@
 #pragma once
 #include "forms/Controls.h"
 #include "forms/Forms.h"
+#include "forms/StyleBook.h"
 
 class TForm1 : public TForm {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->Insert(this);

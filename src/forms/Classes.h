@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "forms/Geometry.h"
-#include "forms/Layout.h"
+#include "layout/Layout.h"
+#include "rtl/Geometry.h"
 #include "rtl/String.h"
 
 class TObject {

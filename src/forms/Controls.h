@@ -216,14 +216,3 @@ class TAction : public TComponent {
   String text_;
   TActionList* list_ = nullptr;
 };
-
-// Holds the window's style set: the data of an embedded style resource.
-class TStyleBook : public TComponent {
- public:
-  using TComponent::TComponent;
-  std::string_view Resource() const { return resource_; }
-  void SetResource(std::string_view data) { resource_ = data; }
-
- private:
-  std::string_view resource_;
-};

@@ -1,7 +1,7 @@
 #include "forms/Forms.h"
 
-#include "forms/Names.h"
-#include "forms/Resources.h"
+#include "rtl/Names.h"
+#include "rtl/Resources.h"
 #include "rtl/Utf.h"
 
 TApplication* Application = nullptr;

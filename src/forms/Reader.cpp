@@ -3,28 +3,14 @@
 #include <algorithm>
 
 #include "forms/Controls.h"
-#include "forms/Names.h"
-#include "forms/Resources.h"
+#include "forms/StyleBook.h"
+#include "rtl/Names.h"
+#include "rtl/Resources.h"
 #include "rtl/Utf.h"
-
-String JsonString(const Json& value) {
-  if (!value.is_string()) RaiseReadError(u"Text expected, found " + Utf8ToString(value.dump()));
-  return Utf8ToString(value.get_ref<const std::string&>());
-}
 
 void RaiseReadError(const String& message) { throw EReadError(message); }
 
 namespace {
-
-float Number(const Json& v) {
-  if (!v.is_number()) RaiseReadError(u"Number expected, found " + Utf8ToString(v.dump()));
-  return v.get<float>();
-}
-
-bool Boolean(const Json& v) {
-  if (!v.is_boolean()) RaiseReadError(u"Boolean expected, found " + Utf8ToString(v.dump()));
-  return v.get<bool>();
-}
 
 template <class C>
 TPropertySetter On(std::function<void(C&, const Json&, TReader&)> set) {
@@ -60,13 +46,13 @@ void RegisterStandardClasses() {
   TComponentClass& control = Define(u"TControl", &component, nullptr);
   Prop(control, u"Align", On<TControl>([](TControl& c, const Json& v, TReader&) {
          TAlignLayout a;
-         if (!ParseAlign(JsonString(v), a)) RaiseReadError(u"Unknown alignment " + JsonString(v));
+         if (!ParseAlign(JsonString(v), a)) RaiseJsonError("unknown alignment " + v.dump());
          c.SetAlign(a);
        }));
-  Prop(control, u"Position.X", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetPosition({Number(v), c.Position().Y}); }));
-  Prop(control, u"Position.Y", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetPosition({c.Position().X, Number(v)}); }));
-  const TPropertySetter width = On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetWidth(Number(v)); });
-  const TPropertySetter height = On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetHeight(Number(v)); });
+  Prop(control, u"Position.X", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetPosition({JsonNumber(v), c.Position().Y}); }));
+  Prop(control, u"Position.Y", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetPosition({c.Position().X, JsonNumber(v)}); }));
+  const TPropertySetter width = On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetWidth(JsonNumber(v)); });
+  const TPropertySetter height = On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetHeight(JsonNumber(v)); });
   Prop(control, u"Width", width);
   Prop(control, u"Height", height);
   Prop(control, u"Size.Width", width);
@@ -78,11 +64,11 @@ void RegisterStandardClasses() {
   } kSides[] = {{u"Left", &TBounds::Left}, {u"Top", &TBounds::Top}, {u"Right", &TBounds::Right}, {u"Bottom", &TBounds::Bottom}};
   for (const auto& s : kSides) {
     const auto member = s.member;
-    Prop(control, String(u"Margins.") + s.side, On<TControl>([member](TControl& c, const Json& v, TReader&) { c.Margins().*member = Number(v); }));
-    Prop(control, String(u"Padding.") + s.side, On<TControl>([member](TControl& c, const Json& v, TReader&) { c.Padding().*member = Number(v); }));
+    Prop(control, String(u"Margins.") + s.side, On<TControl>([member](TControl& c, const Json& v, TReader&) { c.Margins().*member = JsonNumber(v); }));
+    Prop(control, String(u"Padding.") + s.side, On<TControl>([member](TControl& c, const Json& v, TReader&) { c.Padding().*member = JsonNumber(v); }));
   }
-  Prop(control, u"TabOrder", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetTabOrder(static_cast<int>(Number(v))); }));
-  Prop(control, u"Visible", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetVisible(Boolean(v)); }));
+  Prop(control, u"TabOrder", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetTabOrder(static_cast<int>(JsonNumber(v))); }));
+  Prop(control, u"Visible", On<TControl>([](TControl& c, const Json& v, TReader&) { c.SetVisible(JsonBoolean(v)); }));
 
   TComponentClass& form = Define(u"TForm", &control, nullptr);
   Prop(form, u"Caption", On<TForm>([](TForm& f, const Json& v, TReader&) { f.SetCaption(JsonString(v)); }));
@@ -99,23 +85,23 @@ void RegisterStandardClasses() {
   }
 
   TComponentClass& tabControl = Define(u"TTabControl", &control, Maker<TTabControl>());
-  Prop(tabControl, u"TabIndex", On<TTabControl>([](TTabControl& t, const Json& v, TReader&) { t.SetTabIndex(static_cast<int>(Number(v))); }));
+  Prop(tabControl, u"TabIndex", On<TTabControl>([](TTabControl& t, const Json& v, TReader&) { t.SetTabIndex(static_cast<int>(JsonNumber(v))); }));
   Prop(tabControl, u"OnChange", On<TTabControl>([](TTabControl& t, const Json& v, TReader& r) { t.OnChange = r.Handler<TNotifyEvent>(JsonString(v)); }));
 
   TComponentClass& tabItem = Define(u"TTabItem", &control, Maker<TTabItem>());
   Prop(tabItem, u"Text", On<TTabItem>([](TTabItem& t, const Json& v, TReader&) { t.SetText(JsonString(v)); }));
-  Prop(tabItem, u"IsSelected", On<TTabItem>([](TTabItem& t, const Json& v, TReader&) { t.SetIsSelected(Boolean(v)); }));
-  Prop(tabItem, u"WordWrap", On<TTabItem>([](TTabItem& t, const Json& v, TReader&) { t.SetWordWrap(Boolean(v)); }));
+  Prop(tabItem, u"IsSelected", On<TTabItem>([](TTabItem& t, const Json& v, TReader&) { t.SetIsSelected(JsonBoolean(v)); }));
+  Prop(tabItem, u"WordWrap", On<TTabItem>([](TTabItem& t, const Json& v, TReader&) { t.SetWordWrap(JsonBoolean(v)); }));
 
   TComponentClass& grid = Define(u"TStringGrid", &control, Maker<TStringGrid>());
-  Prop(grid, u"RowCount", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader&) { g.SetRowCount(static_cast<int>(Number(v))); }));
-  Prop(grid, u"RowHeight", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader&) { g.SetRowHeight(Number(v)); }));
+  Prop(grid, u"RowCount", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader&) { g.SetRowCount(static_cast<int>(JsonNumber(v))); }));
+  Prop(grid, u"RowHeight", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader&) { g.SetRowHeight(JsonNumber(v)); }));
   Prop(grid, u"OnDragOver", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader& r) { g.OnDragOver = r.Handler<TDragOverEvent>(JsonString(v)); }));
   Prop(grid, u"OnDragDrop", On<TStringGrid>([](TStringGrid& g, const Json& v, TReader& r) { g.OnDragDrop = r.Handler<TDragDropEvent>(JsonString(v)); }));
 
   TComponentClass& column = Define(u"TStringColumn", &control, Maker<TStringColumn>());
   Prop(column, u"Header", On<TStringColumn>([](TStringColumn& c, const Json& v, TReader&) { c.SetHeader(JsonString(v)); }));
-  Prop(column, u"Width", On<TStringColumn>([](TStringColumn& c, const Json& v, TReader&) { c.SetColumnWidth(Number(v)); }));
+  Prop(column, u"Width", On<TStringColumn>([](TStringColumn& c, const Json& v, TReader&) { c.SetColumnWidth(JsonNumber(v)); }));
   // The grid places its columns itself.
   Prop(column, u"Position.X", DesignTime);
   Prop(column, u"Height", DesignTime);
@@ -191,8 +177,10 @@ TComponent* TReader::FindReference(const String& name) {
 
 TComponent* TReader::ReadComponent(const Json& node, TControl* parent, TComponent* nonVisualParent, bool isRoot) {
   if (!node.is_object()) RaiseReadError(u"Component expected");
-  const String className = JsonString(node.value("class", Json()));
-  const String name = node.contains("name") ? JsonString(node["name"]) : String();
+  where_ = u"Component";
+  const String className = JsonString(node.value("class", Json()), "class");
+  const String name = node.contains("name") ? JsonString(node["name"], "name") : String();
+  where_ = u"Component " + name;
 
   TComponent* component = nullptr;
   const TComponentClass* cls = nullptr;
@@ -223,6 +211,7 @@ TComponent* TReader::ReadComponent(const Json& node, TControl* parent, TComponen
       const String prop = Utf8ToString(key);
       const TPropertySetter* set = FindProperty(*cls, prop);
       if (!set) RaiseReadError(u"Property " + prop + u" of " + cls->Name + u" not found");
+      where_ = u"Property " + prop + u" of " + name;
       (*set)(*component, value, *this);
     }
   }
@@ -236,7 +225,11 @@ TComponent* TReader::ReadComponent(const Json& node, TControl* parent, TComponen
 }
 
 void TReader::Read(const Json& definition) {
-  ReadComponent(definition, nullptr, nullptr, true);
+  try {
+    ReadComponent(definition, nullptr, nullptr, true);
+  } catch (const EJsonError& e) {
+    RaiseReadError(where_ + u": " + e.Message());
+  }
   for (auto& fixup : fixups_) fixup();
   if (const TFormClassInfo* info = root_.ClassInfo()) {
     for (TComponent* c : created_) {
@@ -254,9 +247,9 @@ void TReader::Read(const Json& definition) {
 void TForm::ReadDefinition(std::string_view data) {
   Json definition;
   try {
-    definition = Json::parse(data);
-  } catch (const Json::exception& e) {
-    throw EReadError(u"Definition cannot be read: " + Utf8ToString(e.what()));
+    definition = ParseJson(data);
+  } catch (const EJsonError& e) {
+    RaiseReadError(u"Definition cannot be read: " + e.Message());
   }
   TReader reader(*this);
   reader.Read(definition);

@@ -4,11 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "forms/Forms.h"
-
-using Json = nlohmann::ordered_json;
+#include "rtl/Json.h"
 
 // What a property setter has at hand while a definition is read.
 class TReader {
@@ -33,6 +30,7 @@ class TReader {
   TComponent* ReadComponent(const Json& node, TControl* parent, TComponent* nonVisualParent, bool isRoot);
 
   TForm& root_;
+  String where_;  // the component or property being read, for messages
   std::vector<std::function<void()>> fixups_;
   std::vector<TComponent*> created_;
 };
@@ -52,8 +50,8 @@ const TComponentClass* FindClass(StringView name);
 // The setter for a property of a class or its ancestors, or nullptr.
 const TPropertySetter* FindProperty(const TComponentClass& cls, StringView name);
 
-// Helpers for setters.
-String JsonString(const Json& value);
+// A setter raises EJsonError (rtl/Json.h) for a value it cannot take; the
+// reader adds the component and property. Names that lead nowhere raise this.
 [[noreturn]] void RaiseReadError(const String& message);
 
 template <class E>

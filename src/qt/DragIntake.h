@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/Controls.h"
-#include "forms/Geometry.h"
+#include "rtl/Geometry.h"
 
 class QMimeData;
 class QDragMoveEvent;

@@ -10,8 +10,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "forms/Names.h"
-#include "forms/Resources.h"
+#include "rtl/Names.h"
+#include "rtl/Resources.h"
 #include "style/ElementLayout.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "forms/Forms.h"
-#include "style/StyleBook.h"
+#include "forms/StyleBook.h"
 
 const TForm* FormOf(const TControl& control) {
   for (const TComponent* c = &control; c; c = c->Owner()) {

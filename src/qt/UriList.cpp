@@ -6,17 +6,11 @@
 #include <climits>
 #include <string>
 
-#include "forms/Names.h"
+#include "rtl/Hex.h"
+#include "rtl/Names.h"
 #include "rtl/Utf.h"
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool NeedsALook(char c) { return c == '%' || c == '?' || c == '#' || c == '\0'; }
 
@@ -51,8 +45,8 @@ bool LocalFilePath(std::string_view url, std::string_view thisHost, std::string&
     // A raw "?" or "#" would start a query or fragment: not part of any file's
     // name, and cutting the name there could point at another file.
     if (rest[end] != '%' || end + 2 >= rest.size()) return false;
-    const int hi = HexValue(rest[end + 1]);
-    const int lo = HexValue(rest[end + 2]);
+    const int hi = HexDigit(rest[end + 1]);
+    const int lo = HexDigit(rest[end + 2]);
     if (hi < 0 || lo < 0) return false;
     const char byte = static_cast<char>(hi * 16 + lo);
     if (byte == '\0') return false;  // no file name holds NUL

@@ -1,8 +1,7 @@
+#include "rtl/Resources.h"
 #include "style/StyleSet.h"
 
-std::string_view PlatformDefaultStyleData();
-
 const TStyleSet& PlatformDefaultStyles() {
-  static const TStyleSet set = TStyleSet::Read(PlatformDefaultStyleData());
+  static const TStyleSet set = TStyleSet::Read(FindResource(u"default.style"));
   return set;
 }

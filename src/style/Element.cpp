@@ -4,16 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "forms/Names.h"
+#include "rtl/Hex.h"
+#include "rtl/Names.h"
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 const struct {
   const char* name;

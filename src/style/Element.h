@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "forms/Geometry.h"
-#include "forms/Layout.h"
+#include "layout/Layout.h"
+#include "rtl/Geometry.h"
 #include "rtl/String.h"
 
 // A colour as the style set stores it: 32 bits, alpha in the top byte

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <functional>
 
-#include "forms/Names.h"
+#include "rtl/Names.h"
 #include "style/ElementLayout.h"
 
 namespace {

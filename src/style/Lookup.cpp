@@ -1,6 +1,6 @@
 #include "style/Lookup.h"
 
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 namespace {
 

@@ -2,38 +2,16 @@
 
 #include <set>
 
-#include "forms/Names.h"
-#include "forms/Reader.h"
+#include "rtl/Json.h"
+#include "rtl/Names.h"
 #include "rtl/Utf.h"
 
 namespace {
 
-// Raised inside the reader with what is wrong; the caller adds where.
-struct TBadValue {
-  std::string message;
-};
-
-[[noreturn]] void Bad(std::string message) { throw TBadValue{std::move(message)}; }
-
-float Number(const Json& v, const char* what) {
-  if (!v.is_number()) Bad(std::string(what) + ": number expected, found " + v.dump());
-  return v.get<float>();
-}
-
-bool Boolean(const Json& v, const char* what) {
-  if (!v.is_boolean()) Bad(std::string(what) + ": true or false expected, found " + v.dump());
-  return v.get<bool>();
-}
-
-const std::string& Text(const Json& v, const char* what) {
-  if (!v.is_string()) Bad(std::string(what) + ": text expected, found " + v.dump());
-  return v.get_ref<const std::string&>();
-}
-
 TAlphaColor Color(const Json& v, const char* what) {
   TAlphaColor c = 0;
   if (!v.is_string() || !ParseColor(v.get_ref<const std::string&>(), c)) {
-    Bad(std::string(what) + ": colour expected (xAARRGGBB or a named colour), found " + v.dump());
+    RaiseJsonError(std::string(what) + ": colour expected (xAARRGGBB or a named colour), found " + v.dump());
   }
   return c;
 }
@@ -44,14 +22,14 @@ TBounds Bounds(const Json& v, const char* what) {
     const float n = v.get<float>();
     return {n, n, n, n};
   }
-  if (!v.is_object()) Bad(std::string(what) + ": a number or {left, top, right, bottom} expected");
+  if (!v.is_object()) RaiseJsonError(std::string(what) + ": a number or {left, top, right, bottom} expected");
   TBounds b;
   for (const auto& [key, value] : v.items()) {
-    if (key == "left") b.Left = Number(value, what);
-    else if (key == "top") b.Top = Number(value, what);
-    else if (key == "right") b.Right = Number(value, what);
-    else if (key == "bottom") b.Bottom = Number(value, what);
-    else Bad(std::string(what) + ": unknown side \"" + key + "\"");
+    if (key == "left") b.Left = JsonNumber(value, what);
+    else if (key == "top") b.Top = JsonNumber(value, what);
+    else if (key == "right") b.Right = JsonNumber(value, what);
+    else if (key == "bottom") b.Bottom = JsonNumber(value, what);
+    else RaiseJsonError(std::string(what) + ": unknown side \"" + key + "\"");
   }
   return b;
 }
@@ -66,29 +44,31 @@ TStyleBrush Brush(const Json& v, const char* what) {
     return brush;
   }
   if (!v.is_object() || v.size() != 1 || !v.contains("gradient") || !v["gradient"].is_array()) {
-    Bad(std::string(what) + ": \"none\", a colour or {\"gradient\": [[colour, offset], ...]} expected");
+    RaiseJsonError(std::string(what) + ": \"none\", a colour or {\"gradient\": [[colour, offset], ...]} expected");
   }
   brush.Kind = TStyleBrush::TKind::Gradient;
   for (const Json& stop : v["gradient"]) {
-    if (!stop.is_array() || stop.size() != 2) Bad(std::string(what) + ": gradient stop [colour, offset] expected");
-    const float offset = Number(stop[1], what);
-    if (offset < 0 || offset > 1) Bad(std::string(what) + ": gradient offset outside 0 to 1");
+    if (!stop.is_array() || stop.size() != 2) {
+      RaiseJsonError(std::string(what) + ": gradient stop [colour, offset] expected");
+    }
+    const float offset = JsonNumber(stop[1], what);
+    if (offset < 0 || offset > 1) RaiseJsonError(std::string(what) + ": gradient offset outside 0 to 1");
     brush.Stops.push_back({Color(stop[0], what), offset});
   }
-  if (brush.Stops.size() < 2) Bad(std::string(what) + ": a gradient needs two stops or more");
+  if (brush.Stops.size() < 2) RaiseJsonError(std::string(what) + ": a gradient needs two stops or more");
   return brush;
 }
 
 TSides Sides(const Json& v, const char* what) {
-  if (!v.is_array()) Bad(std::string(what) + ": a list of sides expected");
+  if (!v.is_array()) RaiseJsonError(std::string(what) + ": a list of sides expected");
   TSides s{false, false, false, false};
   for (const Json& side : v) {
-    const std::string& n = Text(side, what);
+    const std::string& n = JsonText(side, what);
     if (n == "left") s.Left = true;
     else if (n == "top") s.Top = true;
     else if (n == "right") s.Right = true;
     else if (n == "bottom") s.Bottom = true;
-    else Bad(std::string(what) + ": unknown side \"" + n + "\"");
+    else RaiseJsonError(std::string(what) + ": unknown side \"" + n + "\"");
   }
   return s;
 }
@@ -102,7 +82,9 @@ TStyleFrame Frame(const Json& v) {
     f.Color = Color(v, "frame");
     return f;
   }
-  if (!v.is_object() || !v.contains("color")) Bad("frame: \"none\", a colour or {color, sides, dash} expected");
+  if (!v.is_object() || !v.contains("color")) {
+    RaiseJsonError("frame: \"none\", a colour or {color, sides, dash} expected");
+  }
   for (const auto& [key, value] : v.items()) {
     if (key == "color") {
       f.Color = Color(value, "frame color");
@@ -114,7 +96,7 @@ TStyleFrame Frame(const Json& v) {
                                                               {"dot", TDash::Dot},
                                                               {"dashdot", TDash::DashDot},
                                                               {"dashdotdot", TDash::DashDotDot}};
-      const std::string& name = Text(value, "frame dash");
+      const std::string& name = JsonText(value, "frame dash");
       bool known = false;
       for (const auto& [n, d] : kDashes) {
         if (name == n) {
@@ -122,29 +104,29 @@ TStyleFrame Frame(const Json& v) {
           known = true;
         }
       }
-      if (!known) Bad("frame dash: unknown \"" + name + "\"");
+      if (!known) RaiseJsonError("frame dash: unknown \"" + name + "\"");
     } else {
-      Bad("frame: unknown key \"" + key + "\"");
+      RaiseJsonError("frame: unknown key \"" + key + "\"");
     }
   }
   return f;
 }
 
 TTextAlign TextAlign(const Json& v, const char* what) {
-  const std::string& n = Text(v, what);
+  const std::string& n = JsonText(v, what);
   if (n == "leading") return TTextAlign::Leading;
   if (n == "center") return TTextAlign::Center;
   if (n == "trailing") return TTextAlign::Trailing;
-  Bad(std::string(what) + ": leading, center or trailing expected");
+  RaiseJsonError(std::string(what) + ": leading, center or trailing expected");
 }
 
 TTrigger Trigger(const Json& v, const char* what) {
-  if (!v.is_object() || v.empty()) Bad(std::string(what) + ": {\"IsMouseOver\": true, ...} expected");
+  if (!v.is_object() || v.empty()) RaiseJsonError(std::string(what) + ": {\"IsMouseOver\": true, ...} expected");
   TTrigger t;
   for (const auto& [key, value] : v.items()) {
     TStyleState s;
-    if (!ParseStyleState(key, s)) Bad(std::string(what) + ": unknown state \"" + key + "\"");
-    t.Conditions.emplace_back(s, Boolean(value, what));
+    if (!ParseStyleState(key, s)) RaiseJsonError(std::string(what) + ": unknown state \"" + key + "\"");
+    t.Conditions.emplace_back(s, JsonBoolean(value, what));
   }
   return t;
 }
@@ -158,11 +140,11 @@ TAnimatedProperty Property(const Json& v) {
       {"width", TAnimatedProperty::Width},     {"height", TAnimatedProperty::Height},
       {"margins", TAnimatedProperty::Margins}, {"inset", TAnimatedProperty::Inset},
   };
-  const std::string& n = Text(v, "property");
+  const std::string& n = JsonText(v, "property");
   for (const auto& [name, p] : kProps) {
     if (n == name) return p;
   }
-  Bad("property: unknown \"" + n + "\"");
+  RaiseJsonError("property: unknown \"" + n + "\"");
 }
 
 TAnimationValue AnimationValue(const Json& v, TAnimationValueKind kind, const char* what) {
@@ -170,7 +152,7 @@ TAnimationValue AnimationValue(const Json& v, TAnimationValueKind kind, const ch
     case TAnimationValueKind::Color:
       return Color(v, what);
     case TAnimationValueKind::Number:
-      return Number(v, what);
+      return JsonNumber(v, what);
     case TAnimationValueKind::Rect:
       return Bounds(v, what);
   }
@@ -214,50 +196,52 @@ const std::vector<TKindInfo>& Kinds() {
 }
 
 TStyleElement ReadElement(const Json& node, std::string& path) {
-  if (!node.is_object()) Bad("an element {\"kind\": ..} expected, found " + node.dump());
-  if (!node.contains("kind")) Bad("element without \"kind\"");
-  const std::string& kindName = Text(node["kind"], "kind");
+  if (!node.is_object()) RaiseJsonError("an element {\"kind\": ..} expected, found " + node.dump());
+  if (!node.contains("kind")) RaiseJsonError("element without \"kind\"");
+  const std::string& kindName = JsonText(node["kind"], "kind");
   const TKindInfo* info = nullptr;
   for (const TKindInfo& k : Kinds()) {
     if (kindName == k.name) info = &k;
   }
-  if (!info) Bad("unknown kind \"" + kindName + "\"");
+  if (!info) RaiseJsonError("unknown kind \"" + kindName + "\"");
 
   TStyleElement e;
   e.Kind = info->kind;
   const size_t pathLength = path.size();
-  path += "/" + (node.contains("name") ? Text(node["name"], "name") : kindName);
+  path += "/" + (node.contains("name") ? JsonText(node["name"], "name") : kindName);
 
   for (const auto& [key, v] : node.items()) {
     if (key == "kind" || key == "children") continue;
     if (key == "name") {
-      e.Name = Utf8ToString(Text(v, "name"));
+      e.Name = Utf8ToString(JsonText(v, "name"));
       continue;
     }
-    if (!info->keys.contains(key)) Bad("\"" + key + "\" is not a property of a " + kindName);
+    if (!info->keys.contains(key)) RaiseJsonError("\"" + key + "\" is not a property of a " + kindName);
     if (key == "align") {
-      if (!ParseAlign(Utf8ToString(Text(v, "align")), e.Align)) Bad("align: unknown \"" + v.dump() + "\"");
+      if (!ParseAlign(Utf8ToString(JsonText(v, "align")), e.Align)) {
+        RaiseJsonError("align: unknown \"" + v.dump() + "\"");
+      }
     } else if (key == "x") {
-      e.Position.X = Number(v, "x");
+      e.Position.X = JsonNumber(v, "x");
     } else if (key == "y") {
-      e.Position.Y = Number(v, "y");
+      e.Position.Y = JsonNumber(v, "y");
     } else if (key == "width") {
-      e.Width = Number(v, "width");
+      e.Width = JsonNumber(v, "width");
     } else if (key == "height") {
-      e.Height = Number(v, "height");
+      e.Height = JsonNumber(v, "height");
     } else if (key == "margins") {
       e.Margins = Bounds(v, "margins");
     } else if (key == "inset") {
       e.Inset = Bounds(v, "inset");
     } else if (key == "visible") {
-      e.Visible = Boolean(v, "visible");
+      e.Visible = JsonBoolean(v, "visible");
     } else if (key == "clip") {
-      e.ClipChildren = Boolean(v, "clip");
+      e.ClipChildren = JsonBoolean(v, "clip");
     } else if (key == "hittest") {
-      e.HitTest = Boolean(v, "hittest");
+      e.HitTest = JsonBoolean(v, "hittest");
     } else if (key == "opacity") {
-      e.Opacity = Number(v, "opacity");
-      if (e.Opacity < 0 || e.Opacity > 1) Bad("opacity outside 0 to 1");
+      e.Opacity = JsonNumber(v, "opacity");
+      if (e.Opacity < 0 || e.Opacity > 1) RaiseJsonError("opacity outside 0 to 1");
     } else if (key == "fill") {
       e.Fill = Brush(v, "fill");
     } else if (key == "brush") {
@@ -265,44 +249,44 @@ TStyleElement ReadElement(const Json& node, std::string& path) {
     } else if (key == "frame") {
       e.Frame = Frame(v);
     } else if (key == "radius") {
-      e.Radius = Number(v, "radius");
+      e.Radius = JsonNumber(v, "radius");
     } else if (key == "points") {
-      if (!v.is_array() || v.size() < 2) Bad("points: a list of two points or more expected");
+      if (!v.is_array() || v.size() < 2) RaiseJsonError("points: a list of two points or more expected");
       for (const Json& p : v) {
-        if (!p.is_array() || p.size() != 2) Bad("points: [x, y] expected, found " + p.dump());
-        e.Points.push_back({Number(p[0], "points"), Number(p[1], "points")});
+        if (!p.is_array() || p.size() != 2) RaiseJsonError("points: [x, y] expected, found " + p.dump());
+        e.Points.push_back({JsonNumber(p[0], "points"), JsonNumber(p[1], "points")});
       }
     } else if (key == "text") {
-      e.Text = Utf8ToString(Text(v, "text"));
+      e.Text = Utf8ToString(JsonText(v, "text"));
     } else if (key == "color") {
       e.Color = Color(v, "color");
     } else if (key == "wordwrap") {
-      e.WordWrap = Boolean(v, "wordwrap");
+      e.WordWrap = JsonBoolean(v, "wordwrap");
     } else if (key == "halign") {
       e.HAlign = TextAlign(v, "halign");
     } else if (key == "valign") {
       e.VAlign = TextAlign(v, "valign");
     } else if (key == "font") {
-      if (!v.is_object()) Bad("font: {size, bold, italic} expected");
+      if (!v.is_object()) RaiseJsonError("font: {size, bold, italic} expected");
       for (const auto& [fk, fv] : v.items()) {
-        if (fk == "size") e.Font.Size = Number(fv, "font size");
-        else if (fk == "bold") e.Font.Bold = Boolean(fv, "font bold");
-        else if (fk == "italic") e.Font.Italic = Boolean(fv, "font italic");
-        else Bad("font: unknown key \"" + fk + "\"");
+        if (fk == "size") e.Font.Size = JsonNumber(fv, "font size");
+        else if (fk == "bold") e.Font.Bold = JsonBoolean(fv, "font bold");
+        else if (fk == "italic") e.Font.Italic = JsonBoolean(fv, "font italic");
+        else RaiseJsonError("font: unknown key \"" + fk + "\"");
       }
     } else if (key == "source") {
-      e.Source = Utf8ToString(Text(v, "source"));
+      e.Source = Utf8ToString(JsonText(v, "source"));
     } else if (key == "value") {
       e.Value = Utf8ToString(v.is_string() ? v.get<std::string>() : v.dump());
     } else if (key == "softness") {
-      e.Softness = Number(v, "softness");
-      if (e.Softness < 0 || e.Softness > 1) Bad("softness outside 0 to 1");
+      e.Softness = JsonNumber(v, "softness");
+      if (e.Softness < 0 || e.Softness > 1) RaiseJsonError("softness outside 0 to 1");
     } else if (key == "distance") {
-      e.Distance = Number(v, "distance");
+      e.Distance = JsonNumber(v, "distance");
     } else if (key == "direction") {
-      e.Direction = Number(v, "direction");
+      e.Direction = JsonNumber(v, "direction");
     } else if (key == "enabled") {
-      e.Enabled = Boolean(v, "enabled");
+      e.Enabled = JsonBoolean(v, "enabled");
     } else if (key == "trigger") {
       e.Trigger = Trigger(v, "trigger");
     } else if (key == "inverse") {
@@ -310,15 +294,15 @@ TStyleElement ReadElement(const Json& node, std::string& path) {
     } else if (key == "property") {
       e.Property = Property(v);
     } else if (key == "duration") {
-      Number(v, "duration");
+      JsonNumber(v, "duration");
       e.Duration = v.get<double>();
-      if (e.Duration < 0) Bad("duration below 0");
+      if (e.Duration < 0) RaiseJsonError("duration below 0");
     } else if (key == "reversed") {
-      e.Reversed = Boolean(v, "reversed");
+      e.Reversed = JsonBoolean(v, "reversed");
     } else if (key == "class") {
-      e.ControlClass = Utf8ToString(Text(v, "class"));
+      e.ControlClass = Utf8ToString(JsonText(v, "class"));
     } else if (key == "style") {
-      e.StyleLookup = Utf8ToString(Text(v, "style"));
+      e.StyleLookup = Utf8ToString(JsonText(v, "style"));
     } else if (key == "sides") {
       e.HeaderSides = Sides(v, "sides");
     }
@@ -326,49 +310,51 @@ TStyleElement ReadElement(const Json& node, std::string& path) {
   }
 
   if (IsAnimation(e.Kind)) {
-    if (!node.contains("property")) Bad("animation without \"property\"");
+    if (!node.contains("property")) RaiseJsonError("animation without \"property\"");
     const TAnimationValueKind vk = ValueKindOf(e.Property);
     const TAnimationValueKind expected = e.Kind == TElementKind::ColorAnimation    ? TAnimationValueKind::Color
                                          : e.Kind == TElementKind::NumberAnimation ? TAnimationValueKind::Number
                                          : e.Kind == TElementKind::RectAnimation   ? TAnimationValueKind::Rect
                                                                                    : vk;
-    if (vk != expected) Bad("a " + kindName + " cannot move \"" + node["property"].get<std::string>() + "\"");
-    if (e.Trigger.Empty()) Bad("animation without \"trigger\"");
+    if (vk != expected) {
+      RaiseJsonError("a " + kindName + " cannot move \"" + node["property"].get<std::string>() + "\"");
+    }
+    if (e.Trigger.Empty()) RaiseJsonError("animation without \"trigger\"");
     if (e.Kind == TElementKind::KeyFrameAnimation) {
       if (!node.contains("keys") || !node["keys"].is_array() || node["keys"].size() < 2) {
-        Bad("keys: a list of two keys [time, value] or more expected");
+        RaiseJsonError("keys: a list of two keys [time, value] or more expected");
       }
       float last = -1;
       for (const Json& k : node["keys"]) {
-        if (!k.is_array() || k.size() != 2) Bad("keys: [time, value] expected, found " + k.dump());
-        const float time = Number(k[0], "key time");
-        if (time < 0 || time > 1 || time < last) Bad("keys: times rise from 0 to 1");
+        if (!k.is_array() || k.size() != 2) RaiseJsonError("keys: [time, value] expected, found " + k.dump());
+        const float time = JsonNumber(k[0], "key time");
+        if (time < 0 || time > 1 || time < last) RaiseJsonError("keys: times rise from 0 to 1");
         last = time;
         e.Keys.push_back({time, AnimationValue(k[1], vk, "key value")});
       }
     } else {
-      if (!node.contains("start") || !node.contains("stop")) Bad("animation without \"start\" and \"stop\"");
+      if (!node.contains("start") || !node.contains("stop")) RaiseJsonError("animation without \"start\" and \"stop\"");
       e.Start = AnimationValue(node["start"], vk, "start");
       e.Stop = AnimationValue(node["stop"], vk, "stop");
     }
   }
-  if (e.Kind == TElementKind::Control && e.ControlClass.empty()) Bad("control without \"class\"");
-  if (e.Kind == TElementKind::Path && e.Points.empty()) Bad("path without \"points\"");
+  if (e.Kind == TElementKind::Control && e.ControlClass.empty()) RaiseJsonError("control without \"class\"");
+  if (e.Kind == TElementKind::Path && e.Points.empty()) RaiseJsonError("path without \"points\"");
 
   if (node.contains("children")) {
     const Json& children = node["children"];
-    if (!children.is_array()) Bad("children: a list expected");
+    if (!children.is_array()) RaiseJsonError("children: a list expected");
     for (const Json& child : children) e.Children.push_back(ReadElement(child, path));
   }
   path.resize(pathLength);
   return e;
 }
 
-Json ParseJson(std::string_view text) {
+Json ParseStyleJson(std::string_view text) {
   try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& err) {
-    throw EStyleError(u"Style set is not valid JSON: " + Utf8ToString(err.what()));
+    return ParseJson(text);
+  } catch (const EJsonError& e) {
+    throw EStyleError(u"Style set is not valid JSON: " + e.Message());
   }
 }
 
@@ -377,14 +363,14 @@ Json ParseJson(std::string_view text) {
 TStyleElement ReadStyleElement(std::string_view json) {
   std::string path;
   try {
-    return ReadElement(ParseJson(json), path);
-  } catch (const TBadValue& bad) {
-    throw EStyleError(Utf8ToString("Style element " + path + ": " + bad.message));
+    return ReadElement(ParseStyleJson(json), path);
+  } catch (const EJsonError& e) {
+    throw EStyleError(Utf8ToString("Style element " + path + ": ") + e.Message());
   }
 }
 
 TStyleSet TStyleSet::Read(std::string_view json) {
-  const Json doc = ParseJson(json);
+  const Json doc = ParseStyleJson(json);
   if (!doc.is_object() || !doc.contains("styles") || !doc["styles"].is_array()) {
     throw EStyleError(u"Style set without a list of \"styles\"");
   }
@@ -402,8 +388,8 @@ TStyleSet TStyleSet::Read(std::string_view json) {
     std::string path;
     try {
       set.Add(name, ReadElement(entry["root"], path));
-    } catch (const TBadValue& bad) {
-      throw EStyleError(u"Style " + name + Utf8ToString(" at " + path + ": " + bad.message));
+    } catch (const EJsonError& e) {
+      throw EStyleError(u"Style " + name + Utf8ToString(" at " + path + ": ") + e.Message());
     }
   }
   return set;

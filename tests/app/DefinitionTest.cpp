@@ -15,6 +15,16 @@ TEST_F(DefinitionTest, TheWindowStartsOnTheFileListWithEmptyListsAndNoHandlerRun
   EXPECT_EQ(form->StyleBook(), form->StyleBook1);
 }
 
+TEST_F(DefinitionTest, TheWindowTakesItsLooksFromItsOwnStyleBook) {
+  const TStyleSet* set = StyleSetOf(*form);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->Size(), 75u);
+  EXPECT_EQ(StyleSetOf(*form), set);  // read once
+  const TStyleFound found = FindStyleObject(StyleSourcesOf(*form), StyleKindOf(u"TForm"));
+  EXPECT_TRUE(found.FromWindowSet);
+  EXPECT_EQ(found.Name, u"backgroundstyle");
+}
+
 TEST_F(DefinitionTest, EveryFieldIsFilledFromTheDefinition) {
   const TComponent* fields[] = {form->TabControl1,    form->TabItemFileList,     form->TabItemFileNameEdit,
                                 form->StringGrid1,    form->StringColumn1,       form->StringColumn2,

@@ -1,4 +1,4 @@
-#include "../rtl/TempTree.h"
+#include "support/TempTree.h"
 #include "support/WindowFixture.h"
 #include "rtl/Utf.h"
 

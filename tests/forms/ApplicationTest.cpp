@@ -2,7 +2,7 @@
 
 #include "forms/Controls.h"
 #include "forms/HeadlessPlatform.h"
-#include "forms/Resources.h"
+#include "rtl/Resources.h"
 
 namespace {
 

@@ -88,6 +88,7 @@ TEST(Reader, LoadErrorsNameWhatIsWrong) {
       {"\"alClient\"", "\"alDiagonal\"", "alDiagonal"},
       {"\"TTestForm\"", "\"TOtherForm\"", "TOtherForm"},
       {"\"ClientWidth\": 300", "\"ClientWidth\": \"wide\"", "wide"},
+      {"\"TabIndex\": 0", "\"TabIndex\": \"first\"", "Property TabIndex of Tabs"},
   };
   for (const Case& c : cases) {
     const String message = ReadError(Replace(kDefinition, c.from, c.to));

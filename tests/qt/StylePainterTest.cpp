@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "forms/Resources.h"
 #include "qt/StylePainter.h"
+#include "rtl/Resources.h"
 #include "style/Parts.h"
 
 // Looks of the window's own set painted offscreen, read back pixel by pixel.

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "QtWindowFixture.h"
-#include "forms/Resources.h"
 #include "qt/PanelViews.h"
+#include "rtl/Resources.h"
 
 namespace {
 

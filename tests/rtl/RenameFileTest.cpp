@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "TempTree.h"
+#include "support/TempTree.h"
 #include "rtl/RenameFile.h"
 #include "rtl/Utf.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "forms/Resources.h"
+#include "rtl/Resources.h"
 #include "rtl/Utf.h"
 
 namespace {

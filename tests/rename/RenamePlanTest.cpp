@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rtl/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 namespace {
 

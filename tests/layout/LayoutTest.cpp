@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forms/Layout.h"
+#include "layout/Layout.h"
 
 namespace {
 

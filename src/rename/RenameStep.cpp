@@ -1,4 +1,4 @@
-#include "rtl/RenameStep.h"
+#include "rename/RenameStep.h"
 
 #include <cstring>
 

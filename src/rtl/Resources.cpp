@@ -1,9 +1,9 @@
-#include "forms/Resources.h"
+#include "rtl/Resources.h"
 
 #include <map>
 
 #include "rtl/Exception.h"
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 namespace {
 std::map<String, std::string_view>& Table() {

@@ -1,4 +1,4 @@
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 String LowerCaseAscii(StringView s) {
   String out(s);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rtl/RenamePlan.h"
+#include "rename/RenamePlan.h"
 #include "rtl/String.h"
 
 // The rename step of one run. Each call takes down one row's (old path, new

@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "forms/Geometry.h"
+#include "rtl/Geometry.h"
 #include "rtl/String.h"
 
 // How a child places itself in its parent's box. The same rules place the

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <random>
 
-#include "TempTree.h"
-#include "rtl/RenameStep.h"
+#include "support/TempTree.h"
+#include "rename/RenameStep.h"
 #include "rtl/Utf.h"
 
 namespace {

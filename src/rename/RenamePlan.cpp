@@ -1,4 +1,4 @@
-#include "rtl/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,8 +53,10 @@ std::string_view RenameRows::Store(std::string_view dir, std::string_view name) 
     free_ = blocks_.back().get();
   }
   char* path = free_;
-  std::memcpy(path, dir.data(), dir.size());
-  std::memcpy(path + dir.size(), name.data(), name.size());
+  // copy() rather than memcpy: an empty view may hold no pointer at all, and
+  // memcpy from a null pointer is undefined even for no bytes.
+  dir.copy(path, dir.size());
+  name.copy(path + dir.size(), name.size());
   path[size] = '\0';
   free_ += size + 1;
   room_ -= size + 1;

@@ -1,8 +1,8 @@
-#include "forms/Layout.h"
+#include "layout/Layout.h"
 
 #include <algorithm>
 
-#include "forms/Names.h"
+#include "rtl/Names.h"
 
 bool ParseAlign(StringView name, TAlignLayout& align) {
   String n = LowerCaseAscii(name);
