@@ -69,7 +69,7 @@ TEST(StringList, ReplaceSwapsARunOfLinesAndKeepsTheOthers) {
   };
   for (const Case& c : cases) {
     TStringList list;
-    for (const String& s : {u"a", u"b", u"c", u"d"}) list.Add(s);
+    for (const char16_t* s : {u"a", u"b", u"c", u"d"}) list.Add(s);
     list.Replace(c.first, c.removed, c.lines);
     EXPECT_EQ(list.Items(), c.expected) << c.first << " " << c.removed;
   }
