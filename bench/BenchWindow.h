@@ -6,17 +6,24 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Main.h"
 #include "forms/HeadlessPlatform.h"
 #include "qt/QtPlatform.h"
 #include "rtl/Path.h"
 
+// The benchmark's one application object, from MakeWindow to FreeWindow.
+inline std::optional<ApplicationScope>& BenchApplication() {
+  static std::optional<ApplicationScope> app;
+  return app;
+}
+
 inline void MakeWindow(bool onScreen) {
   if (onScreen) {
-    Application = new TApplication(std::make_unique<QtPlatform>());
+    BenchApplication().emplace(std::make_unique<QtPlatform>());
   } else {
-    Application = new TApplication(std::make_unique<THeadlessPlatform>());
+    BenchApplication().emplace(std::make_unique<THeadlessPlatform>());
   }
   Application->CreateForm(Form1);
   Application->CreateForms();
@@ -38,7 +45,7 @@ inline void FillRows(int rows, const std::function<String(int)>& path) {
 }
 
 inline void FreeWindow() {
-  delete Application;
+  BenchApplication().reset();
   Form1 = nullptr;
 }
 

@@ -8,8 +8,15 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(std::unique_ptr<TPlatform> platform) : TComponent(nullptr), platform_(std::move(platform)) {}
 
-TApplication::~TApplication() {
-  if (Application == this) Application = nullptr;
+ApplicationScope::ApplicationScope(std::unique_ptr<TPlatform> platform)
+    : app_(std::make_unique<TApplication>(std::move(platform))) {
+  Application = app_.get();
+}
+
+ApplicationScope::~ApplicationScope() {
+  // Whatever runs while the windows close finds no application to call into.
+  Application = nullptr;
+  app_.reset();
 }
 
 void TApplication::CreateForms() {

@@ -93,7 +93,6 @@ class TPlatform {
 class TApplication : public TComponent {
  public:
   explicit TApplication(std::unique_ptr<TPlatform> platform);
-  ~TApplication() override;
 
   void Initialize() {}
   // Registers a window class and its variable; the window is made by Run.
@@ -143,6 +142,20 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+
+// The one owner of the application object: it is the global `Application`
+// from here until the scope ends, however the scope ends, and the global is
+// empty again before the object and its windows go.
+class ApplicationScope {
+ public:
+  explicit ApplicationScope(std::unique_ptr<TPlatform> platform);
+  ~ApplicationScope();
+  ApplicationScope(const ApplicationScope&) = delete;
+  ApplicationScope& operator=(const ApplicationScope&) = delete;
+
+ private:
+  std::unique_ptr<TApplication> app_;
+};
 
 // Reads the window class's definition, found by the class name (resource
 // "tform1" for TForm1).

@@ -40,6 +40,7 @@ class QtPlatform : public TPlatform {
 
 // The program's start-up on this platform: makes the Qt application and the
 // application object, runs body (Initialize, CreateForm, Run), and frees the
-// application object when the event loop has ended. An exception that escapes
-// body is reported on standard error and ends the process with status 1.
+// application object when the event loop has ended. When no window can open,
+// or any exception escapes, the user gets one line on standard error,
+// "renvelo2: " and the cause, and the status is 1.
 int RunOnPlatform(const std::function<void()>& body);

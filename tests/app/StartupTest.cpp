@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -25,13 +27,26 @@ struct Started {
   fs::path stderrFile;
 };
 
-Started Start(const fs::path& exe, const fs::path& dir) {
+// A variable the started program finds set to value, or unset (nullptr).
+struct EnvSetting {
+  const char* name;
+  const char* value;
+};
+
+Started Start(const fs::path& exe, const fs::path& dir, const std::vector<EnvSetting>& env = {}) {
   Started s;
   s.stderrFile = dir / "stderr.txt";
   s.pid = fork();
   if (s.pid == 0) {
     freopen(s.stderrFile.c_str(), "w", stderr);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const EnvSetting& e : env) {
+      if (e.value) {
+        setenv(e.name, e.value, 1);
+      } else {
+        unsetenv(e.name);
+      }
+    }
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -75,6 +90,34 @@ TEST_F(StartupTest, TheProgramOpensItsWindowAndRunsUntilClosed) {
   EXPECT_EQ(WaitExit(s.pid, std::chrono::milliseconds(1500)), -1) << ReadAll(s.stderrFile);
   kill(s.pid, SIGTERM);
   WaitExit(s.pid, std::chrono::seconds(5));
+}
+
+TEST_F(StartupTest, WhereNoWindowCanOpenTheUserGetsOneLineAndStatusOne) {
+  struct Case {
+    const char* what;
+    std::vector<EnvSetting> env;
+    const char* named;  // what the line must name
+  };
+  const Case cases[] = {
+      {"no display at all", {{"QT_QPA_PLATFORM", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}}, "DISPLAY"},
+      {"a display that is not there",
+       {{"QT_QPA_PLATFORM", nullptr}, {"DISPLAY", ":nonexistent"}, {"WAYLAND_DISPLAY", nullptr}},
+       ":nonexistent"},
+      {"the X platform with no display", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", nullptr}}, "display"},
+      {"a platform that does not exist", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "nosuchplatform"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Started s = Start(RENVELO2_EXE, dir, c.env);
+    const int status = WaitExit(s.pid, std::chrono::seconds(20));
+    if (status == -1) kill(s.pid, SIGKILL), WaitExit(s.pid, std::chrono::seconds(5));
+    EXPECT_EQ(status, 1);
+    const std::string report = ReadAll(s.stderrFile);
+    EXPECT_EQ(report.rfind("renvelo2: ", 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_TRUE(!report.empty() && report.back() == '\n') << report;
+    EXPECT_NE(report.find(c.named), std::string::npos) << report;
+  }
 }
 
 TEST_F(StartupTest, ADefinitionThatCannotBeFoundOrReadEndsWithAReportAndStatusOne) {

@@ -49,8 +49,7 @@ expect_refused "the editor of \"2 編集\"" 200 200 --text="$other" -- "$other"
 # The list must still be the one row: one typed name renames the one file
 # (with more rows than names, going back to the list would fail).
 e2e_click 320 250
-e2e_key ctrl+a
-e2e_type_lines "renamed.txt"
+e2e_replace_lines "renamed.txt"
 e2e_click 50 12
 e2e_click 176 43
 renamed() { [ -e "$dir/renamed.txt" ] && [ ! -e "$dir/listed.txt" ]; }

@@ -40,8 +40,7 @@ e2e_drag 200 200 -- "${entries[@]}"
 # "2 編集": the editor shows the current names; replace them all.
 e2e_click 125 12
 e2e_click 320 250
-e2e_key ctrl+a
-e2e_type_lines "${news[@]}"
+e2e_replace_lines "${news[@]}"
 
 # Back to "1 ファイル一覧" and run the renames with "実行".
 e2e_click 50 12

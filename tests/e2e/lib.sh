@@ -28,13 +28,16 @@ e2e_init() {
   E2E_APP=$(realpath -- "${1:?path of renvelo2}")
   E2E_SOURCE=$(realpath -- "${2:?path of e2e_drag_source}")
   if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: no DISPLAY (run under xvfb-run, as make test does)"
+    echo "SKIP: no DISPLAY (run under xvfb-run, as ./setup test does)"
     exit $E2E_SKIP
   fi
-  if ! command -v xdotool >/dev/null; then
-    echo "SKIP: xdotool is not installed"
-    exit $E2E_SKIP
-  fi
+  local tool
+  for tool in xdotool xclip; do
+    if ! command -v $tool >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit $E2E_SKIP
+    fi
+  done
   if ! timeout 5 xdotool getmouselocation >/dev/null 2>&1; then
     echo "SKIP: the X server at DISPLAY=$DISPLAY does not answer"
     exit $E2E_SKIP
@@ -99,23 +102,45 @@ e2e_click() {
   sleep 0.3
 }
 
-# e2e_type_lines LINE...: types the lines into the window with the focus,
-# Return between them.
-e2e_type_lines() {
-  local first=1 line
-  for line in "$@"; do
-    [ $first = 1 ] || xdotool key Return
-    first=0
-    # Below 50 ms per key, Japanese characters get lost. A newline in the text
-    # would not reach the window as Return, hence one call per line.
-    xdotool type --delay 60 -- "$line"
-  done
+# e2e_xdotool ARG...: xdotool in a UTF-8 locale whatever the caller's is: it
+# turns text into keys by the locale's character set, and with none (no LANG
+# at all, as on a bare machine) it cannot type Japanese.
+e2e_xdotool() { LC_ALL=C.UTF-8 xdotool "$@"; }
+
+e2e_key() {
+  e2e_xdotool key --delay 60 "$@"
   sleep 0.3
 }
 
-e2e_key() {
-  xdotool key --delay 60 "$@"
-  sleep 0.3
+# e2e_copied_text: selects the whole text of the control with the focus,
+# copies it and prints what the X clipboard then holds.
+e2e_copied_text() {
+  e2e_key ctrl+a ctrl+c
+  timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
+}
+
+# e2e_replace_lines LINE...: replaces the whole text of the editor with the
+# focus by the lines, Return between them, and reads it back. Under load a
+# key can go missing; then the lines are typed again, at most 3 times.
+e2e_replace_lines() {
+  local want got try line first
+  want=$(printf '%s\n' "$@")
+  for try in 1 2 3; do
+    e2e_key ctrl+a
+    first=1
+    for line in "$@"; do
+      [ $first = 1 ] || e2e_xdotool key Return
+      first=0
+      # Below 50 ms per key, Japanese characters get lost. A newline in the
+      # text would not reach the window as Return, hence one call per line.
+      e2e_xdotool type --delay 60 -- "$line"
+    done
+    sleep 0.3
+    got=$(e2e_copied_text)
+    [ "$got" = "$want" ] && return 0
+    e2e_log "try $try: the editor holds $(printf '%q' "$got"), expected $(printf '%q' "$want")"
+  done
+  e2e_fail "the typed lines did not arrive in the editor"
 }
 
 # e2e_drag CX CY [--text=TEXT] [--] ENTRY...: starts a drag source carrying

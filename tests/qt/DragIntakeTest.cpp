@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <optional>
 
 #include "app/Main.h"
 #include "forms/HeadlessPlatform.h"
@@ -62,7 +63,7 @@ class IntakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform = new THeadlessPlatform;
-    Application = new TApplication(std::unique_ptr<TPlatform>(platform));
+    app.emplace(std::unique_ptr<TPlatform>(platform));
     grid = new TStringGrid(Application);
     grid->OnDragOver = [this](TObject* sender, const TDragObject& data, const TPointF& point, bool& accept) {
       overs.push_back({sender, data.Files, point, accept});
@@ -74,7 +75,7 @@ class IntakeTest : public ::testing::Test {
       if (throwInDrop) throw Exception(u"drop failed");
     };
   }
-  void TearDown() override { delete Application; }
+  void TearDown() override { app.reset(); }
 
   struct Call {
     TObject* sender;
@@ -105,6 +106,7 @@ class IntakeTest : public ::testing::Test {
     return e.isAccepted() && e.dropAction() == Qt::CopyAction;
   }
 
+  std::optional<ApplicationScope> app;
   THeadlessPlatform* platform = nullptr;
   TStringGrid* grid = nullptr;
   GridDragIntake intake;

@@ -9,7 +9,7 @@
 #include "qt/QtText.h"
 
 void QtWindowFixture::SetUp() {
-  Application = new TApplication(std::make_unique<QtPlatform>());
+  app.emplace(std::make_unique<QtPlatform>());
   Application->Initialize();
   Application->CreateForm(Form1);
   Application->CreateForms();
@@ -20,7 +20,7 @@ void QtWindowFixture::SetUp() {
 }
 
 void QtWindowFixture::TearDown() {
-  delete Application;
+  app.reset();
   Form1 = nullptr;
 }
 

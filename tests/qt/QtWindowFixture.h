@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <functional>
+#include <optional>
 
 #include "app/Main.h"
 #include "qt/FormWindow.h"
@@ -38,5 +39,6 @@ class QtWindowFixture : public ::testing::Test {
   };
   Box ExpectMessageBox(const std::function<void()>& action);
 
+  std::optional<ApplicationScope> app;
   TForm1* form = nullptr;
 };

@@ -2,7 +2,7 @@
 
 void WindowFixture::SetUp() {
   platform = new THeadlessPlatform;
-  Application = new TApplication(std::unique_ptr<TPlatform>(platform));
+  app.emplace(std::unique_ptr<TPlatform>(platform));
   Application->Initialize();
   Application->CreateForm(Form1);
   Application->Run();
@@ -11,7 +11,7 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::TearDown() {
-  delete Application;
+  app.reset();
   Form1 = nullptr;
 }
 

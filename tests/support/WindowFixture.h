@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/Main.h"
 #include "forms/HeadlessPlatform.h"
 
@@ -19,6 +21,7 @@ class WindowFixture : public ::testing::Test {
   std::vector<std::vector<String>> Rows() const;
   void SetRows(const std::vector<std::vector<String>>& rows);
 
+  std::optional<ApplicationScope> app;
   THeadlessPlatform* platform = nullptr;
   TForm1* form = nullptr;
 };
