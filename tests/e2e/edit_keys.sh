@@ -18,19 +18,40 @@ e2e_start_app
 e2e_drag 200 200 -- "${entries[@]}"
 [ "$DRAG_RESULT" = copy ] || e2e_fail "the grid answered '$DRAG_RESULT' to a drag of files, expected copy"
 
-# Select the cell "b" (column 1, row 1), switch tabs and type at once.
+# Select the cell "b" (column 1, row 1), switch tabs and type at once: the
+# keys must land in the editor's first line, not in the grid.
 e2e_click 150 116
 e2e_click 125 12
 e2e_key z z
+lf_mark=$'\xe2\x90\x8a'  # ␊, the mark of the line feed in "c⏎d"
+rest=$'\nb\nc'"$lf_mark"$'d\ne'
+got=$(e2e_copied_text)
+[[ "$got" == z*a"$rest" ]] || e2e_fail "keys typed after the switch did not reach the editor: $(printf '%q' "$got")"
+
+# edit_until TEXT KEYS...: runs the key steps (each "type:TEXT" or keys for
+# xdotool key) until the editor reads back TEXT, at most 3 times. Each run
+# selects what it replaces, so running it again does no harm.
+edit_until() {
+  local want=$1 step try got
+  shift
+  for try in 1 2 3; do
+    for step in "$@"; do
+      case "$step" in
+        type:*) e2e_xdotool type --delay 60 -- "${step#type:}" ;;
+        *) e2e_key $step ;;
+      esac
+    done
+    got=$(e2e_copied_text)
+    [ "$got" = "$want" ] && return 0
+    e2e_log "try $try: the editor holds $(printf '%q' "$got")"
+  done
+  e2e_fail "the editor does not hold $(printf '%q' "$want")"
+}
 
 # Lines 0 and 1 become "A" and "B", the second begun with Shift+Return; the
 # last line gets a suffix. The line of "c⏎d" is left alone.
-e2e_key ctrl+Home shift+Down shift+End
-e2e_type_lines "A"
-e2e_key shift+Return
-e2e_type_lines "B"
-e2e_key ctrl+End
-e2e_type_lines "-new"
+edit_until $'A\nB\nc'"$lf_mark"$'d\ne' "ctrl+Home shift+Down shift+End" "type:A" "shift+Return" "type:B"
+edit_until $'A\nB\nc'"$lf_mark"$'d\ne-new' "ctrl+End shift+Home" "type:e-new"
 
 e2e_click 50 12
 e2e_click 176 43
