@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -48,10 +49,11 @@ TEST(RenameStep, ARingThatCannotCompleteIsUndone) {
   std::unique_ptr<TempTree> other;
   struct stat a {
   }, b{};
-  if (::stat("/dev/shm", &b) == 0 && ::stat(disk.Root().c_str(), &a) == 0 && a.st_dev != b.st_dev) {
+  if (::access("/dev/shm", W_OK) == 0 && ::stat("/dev/shm", &b) == 0 && ::stat(disk.Root().c_str(), &a) == 0 &&
+      a.st_dev != b.st_dev) {
     other = std::make_unique<TempTree>("/dev/shm");
   }
-  if (!other) GTEST_SKIP() << "no second volume at /dev/shm";
+  if (!other) GTEST_SKIP() << "no second volume at /dev/shm that this user may write to";
   disk.Make({{"a", "A"}, {"x", "X"}});
   other->Make("b", "B");
   RunRows({{disk.Path("a"), other->Path("b")}, {other->Path("b"), disk.Path("x")}, {disk.Path("x"), disk.Path("a")}});
