@@ -388,6 +388,8 @@ QColor ToQColor(TAlphaColor color) {
 
 QRectF ToQRectF(const TRectF& r) { return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)); }
 
+QRect ToQRect(const TRectF& r) { return ToQRectF(r).toRect(); }
+
 TRectF ToRectF(const QRectF& r) {
   return {static_cast<float>(r.left()), static_cast<float>(r.top()), static_cast<float>(r.right()),
           static_cast<float>(r.bottom())};

@@ -16,6 +16,8 @@ using TStyleTexts = std::vector<std::pair<String, String>>;
 
 QColor ToQColor(TAlphaColor color);
 QRectF ToQRectF(const TRectF& r);
+// A laid-out box on whole pixels, for placing widgets.
+QRect ToQRect(const TRectF& r);
 TRectF ToRectF(const QRectF& r);
 // A fill as a Qt brush over `box`: gradients run from its top to its bottom.
 QBrush ToQBrush(const TStyleBrush& brush, const QRectF& box);
