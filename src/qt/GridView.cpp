@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
-#include "qt/QtText.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
 
@@ -121,11 +120,11 @@ void GridView::paintEvent(QPaintEvent* event) {
   if (const TStyleElement* fill = FindPart(look, u"LineFill")) {
     for (int r = first; r <= last; ++r) {
       const QRect line(left, rowViewportPosition(r) + rowHeight(r) - 1, right - left, 1);
-      painter.fillRect(line, ToQBrush(fill->Fill, line));
+      PaintStyleFill(painter, fill->Fill, line);
     }
     for (int c = 0; c < columns; ++c) {
       const QRect line(columnViewportPosition(c) + columnWidth(c) - 1, top, 1, bottom - top);
-      if (line.intersects(area)) painter.fillRect(line, ToQBrush(fill->Fill, line));
+      if (line.intersects(area)) PaintStyleFill(painter, fill->Fill, line);
     }
   }
 
@@ -148,7 +147,10 @@ void GridView::paintEvent(QPaintEvent* event) {
   const QModelIndex current = currentIndex();
   if (const TStyleElement* focus = FindPart(look, u"focus");
       focus && current.isValid() && current.row() >= first && current.row() <= last) {
-    PaintStyleTemplate(painter, *focus, QRectF(CellRect(current.row(), current.column())), 0.4);
+    // The look's box is opaque; faint, it marks the cell without hiding the
+    // band of a selected row beneath it.
+    constexpr qreal kCurrentCellOpacity = 0.4;
+    PaintStyleTemplate(painter, *focus, QRectF(CellRect(current.row(), current.column())), kCurrentCellOpacity);
   }
 
   // Each cell only its text, in the cells' colour.
@@ -161,13 +163,7 @@ void GridView::paintEvent(QPaintEvent* event) {
       const QRect cell = CellRect(r, c);
       if (!cell.intersects(area) || (open.isValid() && open.row() == r && open.column() == c)) continue;
       const StringView value = grid_.CellView(c, r);
-      if (value.empty()) continue;
-      const QRect box = CellContentRect(cellLook_.get(), cell);
-      painter.save();
-      painter.setClipRect(box);
-      painter.setPen(QPen(ToQBrush(*text, box), 1));
-      painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQString(value));
-      painter.restore();
+      if (!value.empty()) PaintStyleTextLine(painter, value, *text, CellContentRect(cellLook_.get(), cell));
     }
   }
 }

@@ -41,6 +41,14 @@ void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyl
 // though the look keeps it hidden.
 void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity = 1);
 
+// Fills a box the control chose (a grid line) with a fill of its look;
+// gradients run from the box's top to its bottom.
+void PaintStyleFill(QPainter& painter, const TStyleBrush& brush, const QRectF& box);
+// Draws one line of text with a brush of the look (a cell's text, in the
+// painter's font): at the box's left, centred from top to bottom, cut off at
+// the box's edges.
+void PaintStyleTextLine(QPainter& painter, StringView text, const TStyleBrush& brush, const QRectF& box);
+
 // Some glow of the look's own (on its root) is on now.
 bool StyleGlowShows(const TStyleInstance& instance);
 // For a part whose widget has no room outside its box (the grid and the memo
