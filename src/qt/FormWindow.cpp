@@ -1,5 +1,9 @@
 #include "qt/FormWindow.h"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -7,28 +11,56 @@
 #include "forms/Controls.h"
 #include "qt/GridView.h"
 #include "qt/MemoView.h"
-#include "qt/PanelViews.h"
+#include "qt/PanelView.h"
 #include "qt/QtText.h"
+#include "qt/SpeedButtonView.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
 #include "qt/TabControlView.h"
+#include "qt/ToolBarView.h"
+
+namespace {
+
+// How the view of each kind of control is made: one line per kind, as the
+// class registry has one per model class. The first line whose model type
+// fits makes the view, so a class comes before those it derives from.
+struct ViewKind {
+  bool (*Fits)(const TControl& control);
+  QWidget* (*Make)(TControl& control, QWidget* parent);
+  // The view shows the control's children itself (the grid its columns, the
+  // memo its lines) and is shown with its parent: it gets no child views.
+  bool ShowsOwnChildren;
+};
+
+template <class Model, class View>
+constexpr ViewKind Kind(bool showsOwnChildren) {
+  return {[]([[maybe_unused]] const TControl& control) {
+            if constexpr (std::is_same_v<Model, TControl>) {
+              return true;
+            } else {
+              return dynamic_cast<const Model*>(&control) != nullptr;
+            }
+          },
+          [](TControl& control, QWidget* parent) -> QWidget* { return new View(static_cast<Model&>(control), parent); },
+          showsOwnChildren};
+}
+
+constexpr ViewKind kViewKinds[] = {
+    Kind<TTabControl, TabControlView>(false),
+    Kind<TStringGrid, GridView>(true),
+    Kind<TMemo, MemoView>(true),
+    Kind<TSpeedButton, SpeedButtonView>(false),
+    Kind<TToolBar, ToolBarView>(false),
+    Kind<TControl, PanelView>(false),  // any other control only holds others
+};
+
+}  // namespace
 
 QWidget* MakeView(TControl& control, QWidget* parent) {
-  QWidget* widget = nullptr;
-  if (auto* tabs = dynamic_cast<TTabControl*>(&control)) {
-    widget = new TabControlView(*tabs, parent);
-  } else if (auto* grid = dynamic_cast<TStringGrid*>(&control)) {
-    // The grid shows its columns itself.
-    return new GridView(*grid, parent);
-  } else if (auto* memo = dynamic_cast<TMemo*>(&control)) {
-    return new MemoView(*memo, parent);
-  } else if (auto* button = dynamic_cast<TSpeedButton*>(&control)) {
-    widget = new SpeedButtonView(*button, parent);
-  } else if (auto* toolbar = dynamic_cast<TToolBar*>(&control)) {
-    widget = new ToolBarView(*toolbar, parent);
-  } else {
-    widget = new PanelView(control, parent);
-  }
+  const ViewKind& kind = *std::find_if(std::begin(kViewKinds), std::end(kViewKinds),
+                                       [&](const ViewKind& k) { return k.Fits(control); });
+  QWidget* widget = kind.Make(control, parent);
+  if (kind.ShowsOwnChildren) return widget;
   for (TControl* child : control.Controls()) MakeView(*child, widget);
   widget->setVisible(control.Visible());
   return widget;

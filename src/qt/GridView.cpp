@@ -6,191 +6,10 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 
-#include "forms/Forms.h"
-#include "qt/QtText.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
-#include "style/Parts.h"
-
-GridItemModel::GridItemModel(TStringGrid& grid, ControlView& view) : grid_(grid), view_(view) {
-  grid_.TakeChanges();
-  shownRows_ = grid_.RowCount();
-}
-
-int GridItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
-
-int GridItemModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.ColumnCount(); }
-
-QVariant GridItemModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return ToQString(grid_.CellView(index.column(), index.row()));
-}
-
-bool GridItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid()) return false;
-  WriteCell(index.column(), index.row(), value.toString());
-  return true;
-}
-
-QVariant GridItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section < 0 || section >= grid_.ColumnCount()) return {};
-  return ToQString(grid_.Columns(section)->Header());
-}
-
-Qt::ItemFlags GridItemModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-}
-
-void GridItemModel::Sync() {
-  const TStringGrid::Changes changes = grid_.TakeChanges();
-  const int rows = grid_.RowCount();
-  if (rows > shownRows_) {
-    beginInsertRows({}, shownRows_, rows - 1);
-    shownRows_ = rows;
-    endInsertRows();
-  } else if (rows < shownRows_) {
-    beginRemoveRows({}, rows, shownRows_ - 1);
-    shownRows_ = rows;
-    endRemoveRows();
-  }
-  const int last = std::min(changes.LastRow, shownRows_ - 1);
-  if (changes.FirstRow <= last && grid_.ColumnCount() > 0) {
-    emit dataChanged(index(changes.FirstRow, 0), index(last, grid_.ColumnCount() - 1));
-  }
-}
-
-void GridItemModel::WriteCell(int col, int row, const QString& text) {
-  view_.WriteUserInput([&] { grid_.SetCells(col, row, FromQString(text)); });
-}
-
-namespace {
-
-// The cells' text box: the cell less the margins of the look's `content`.
-QRect ContentOf(const TStyleInstance* cellLook, const QRect& cell) {
-  const TStyleElement* content = cellLook ? cellLook->FindPart(u"content") : nullptr;
-  if (!content) return cell;
-  const TBounds& m = content->Margins;
-  return cell.adjusted(qRound(m.Left), qRound(m.Top), -qRound(m.Right), -qRound(m.Bottom));
-}
-
-}  // namespace
-
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
-  // Dropped paths must never end up typed into a name: drags over the open
-  // cell reach the grid's view, which refuses them there.
-  editor->setAcceptDrops(false);
-  editor->setFrame(false);
-  editor->setAutoFillBackground(false);
-  if (cellLook_) {
-    QPalette palette = editor->palette();
-    palette.setBrush(QPalette::Base, Qt::transparent);
-    if (const auto text = cellLook_->Brush(u"foreground")) {
-      palette.setBrush(QPalette::Text, ToQBrushPerShape(*text));
-      palette.setBrush(QPalette::HighlightedText, ToQBrushPerShape(*text));
-    }
-    if (const auto selection = cellLook_->Brush(u"selection")) {
-      palette.setBrush(QPalette::Highlight, ToQBrushPerShape(*selection));
-    }
-    editor->setPalette(palette);
-  }
-  const QPersistentModelIndex cell(index);
-  open_ = cell;
-  connect(editor, &QLineEdit::textEdited, editor, [this, cell](const QString& text) {
-    if (cell.isValid()) model_.WriteCell(cell.column(), cell.row(), text);
-  });
-  return editor;
-}
-
-void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  // Only a change from elsewhere may reset the text under the caret.
-  auto* line = static_cast<QLineEdit*>(editor);
-  const QString text = index.data(Qt::EditRole).toString();
-  if (line->text() != text) line->setText(text);
-}
-
-void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const {
-  editor->setGeometry(ContentOf(cellLook_, option.rect));
-}
-
-void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  open_ = QPersistentModelIndex();
-  QStyledItemDelegate::destroyEditor(editor, index);
-}
-
-GridHeaderView::GridHeaderView(const TStyleInstance* gridLook, const TStringGrid& grid, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent) {
-  const TStyleElement* bar = gridLook ? gridLook->FindPart(u"header") : nullptr;
-  const TSides sides = bar ? bar->HeaderSides : TSides{};
-  for (int i = 0; i <= grid.ColumnCount(); ++i) {
-    cells_.push_back(StyleLook(grid, u"THeaderItem"));
-    if (cells_.back()) ApplyHeaderCellSides(*cells_.back(), sides, i == 0);
-  }
-}
-
-TStyleInstance* GridHeaderView::CellLook(int index) const {
-  return index >= 0 && index < static_cast<int>(cells_.size()) ? cells_[static_cast<size_t>(index)].get() : nullptr;
-}
-
-void GridHeaderView::paintEvent(QPaintEvent* event) {
-  QPainter painter(viewport());
-  const QRect area = event->rect();
-  const int height = viewport()->height();
-  const int columns = std::min(count(), static_cast<int>(cells_.size()) - 1);
-  int end = 0;
-  for (int i = 0; i < columns; ++i) {
-    if (isSectionHidden(i)) continue;
-    const QRect cell(sectionViewportPosition(i), 0, sectionSize(i), height);
-    end = std::max(end, cell.right() + 1);
-    if (!cell.intersects(area) || !cells_[static_cast<size_t>(i)]) continue;
-    const String text = FromQString(model() ? model()->headerData(i, orientation()).toString() : QString());
-    PaintStyle(painter, *cells_[static_cast<size_t>(i)], QRectF(cell), {{u"text", text}});
-  }
-  // The filler cell takes the rest of the bar, with no text.
-  if (end < viewport()->width() && cells_.back()) {
-    PaintStyle(painter, *cells_.back(), QRectF(end, 0, viewport()->width() - end, height), {{u"text", u""}});
-  }
-}
-
-int GridHeaderView::CellAt(QPoint p) const {
-  const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
-  const int columns = std::min(count(), static_cast<int>(cells_.size()) - 1);
-  int end = 0;
-  for (int i = 0; i < columns; ++i) {
-    if (isSectionHidden(i)) continue;
-    const int left = sectionViewportPosition(i), right = left + sectionSize(i);
-    end = std::max(end, right);
-    if (p.x() < left || p.x() >= right) continue;
-    const bool onEdge = (i > 0 && p.x() < left + grip) || p.x() >= right - grip;
-    return onEdge ? -1 : i;
-  }
-  if (p.x() >= end + grip) return columns;  // the filler
-  return -1;
-}
-
-void GridHeaderView::Press(int cell) {
-  if (cell == pressed_) return;
-  SetLookState(*viewport(), CellLook(pressed_), TStyleState::IsPressed, false);
-  pressed_ = cell;
-  SetLookState(*viewport(), CellLook(pressed_), TStyleState::IsPressed, true);
-}
-
-void GridHeaderView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Press(CellAt(event->position().toPoint()));
-  QHeaderView::mousePressEvent(event);
-}
-
-void GridHeaderView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Press(-1);
-  QHeaderView::mouseReleaseEvent(event);
-}
 
 GridView::GridView(TStringGrid& grid, QWidget* parent)
     : QTableView(parent),
@@ -301,11 +120,11 @@ void GridView::paintEvent(QPaintEvent* event) {
   if (const TStyleElement* fill = FindPart(look, u"LineFill")) {
     for (int r = first; r <= last; ++r) {
       const QRect line(left, rowViewportPosition(r) + rowHeight(r) - 1, right - left, 1);
-      painter.fillRect(line, ToQBrush(fill->Fill, line));
+      PaintStyleFill(painter, fill->Fill, line);
     }
     for (int c = 0; c < columns; ++c) {
       const QRect line(columnViewportPosition(c) + columnWidth(c) - 1, top, 1, bottom - top);
-      if (line.intersects(area)) painter.fillRect(line, ToQBrush(fill->Fill, line));
+      if (line.intersects(area)) PaintStyleFill(painter, fill->Fill, line);
     }
   }
 
@@ -328,7 +147,10 @@ void GridView::paintEvent(QPaintEvent* event) {
   const QModelIndex current = currentIndex();
   if (const TStyleElement* focus = FindPart(look, u"focus");
       focus && current.isValid() && current.row() >= first && current.row() <= last) {
-    PaintStyleTemplate(painter, *focus, QRectF(CellRect(current.row(), current.column())), 0.4);
+    // The look's box is opaque; faint, it marks the cell without hiding the
+    // band of a selected row beneath it.
+    constexpr qreal kCurrentCellOpacity = 0.4;
+    PaintStyleTemplate(painter, *focus, QRectF(CellRect(current.row(), current.column())), kCurrentCellOpacity);
   }
 
   // Each cell only its text, in the cells' colour.
@@ -341,13 +163,7 @@ void GridView::paintEvent(QPaintEvent* event) {
       const QRect cell = CellRect(r, c);
       if (!cell.intersects(area) || (open.isValid() && open.row() == r && open.column() == c)) continue;
       const StringView value = grid_.CellView(c, r);
-      if (value.empty()) continue;
-      const QRect box = ContentOf(cellLook_.get(), cell);
-      painter.save();
-      painter.setClipRect(box);
-      painter.setPen(QPen(ToQBrush(*text, box), 1));
-      painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQString(value));
-      painter.restore();
+      if (!value.empty()) PaintStyleTextLine(painter, value, *text, CellContentRect(cellLook_.get(), cell));
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include "forms/Controls.h"
 #include "qt/ControlView.h"
-#include "qt/ScrollAreaView.h"
+#include "qt/ScrollAreaLook.h"
 #include "style/Instance.h"
 
 // The memo: plain text, no wrapping, one line of the model on each line of the

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "qt/QtText.h"
 #include "rtl/Names.h"
 #include "rtl/Resources.h"
 #include "style/ElementLayout.h"
@@ -118,6 +119,17 @@ void DrawPath(QPainter& p, const TStyleElement& e, const QRectF& box) {
   }
 }
 
+// Qt's flags for a text's place in its box, across and down.
+int AlignFlags(TTextAlign horizontal, TTextAlign vertical) {
+  const int h = horizontal == TTextAlign::Leading    ? Qt::AlignLeft
+                : horizontal == TTextAlign::Trailing ? Qt::AlignRight
+                                                     : Qt::AlignHCenter;
+  const int v = vertical == TTextAlign::Leading    ? Qt::AlignTop
+                : vertical == TTextAlign::Trailing ? Qt::AlignBottom
+                                                   : Qt::AlignVCenter;
+  return h | v;
+}
+
 // The box of the part being painted: a text that runs beyond its own box may
 // use its margins, but it stays within its part.
 const QRectF* gPartBox = nullptr;
@@ -132,9 +144,7 @@ void DrawText(QPainter& p, const TStyleElement& e, const QRectF& box, const TSty
   if (e.Font.Italic) font.setItalic(true);
   p.setFont(font);
   p.setPen(ToQColor(e.Color));
-  int flags = 0;
-  flags |= e.HAlign == TTextAlign::Leading ? Qt::AlignLeft : e.HAlign == TTextAlign::Trailing ? Qt::AlignRight : Qt::AlignHCenter;
-  flags |= e.VAlign == TTextAlign::Leading ? Qt::AlignTop : e.VAlign == TTextAlign::Trailing ? Qt::AlignBottom : Qt::AlignVCenter;
+  int flags = AlignFlags(e.HAlign, e.VAlign);
   const QString shown = QString::fromStdU16String(text);
   // A text may wrap where its lines then fit the box; lines that would not
   // fit anyway stay one line, whole, rather than two cut in half.
@@ -388,6 +398,8 @@ QColor ToQColor(TAlphaColor color) {
 
 QRectF ToQRectF(const TRectF& r) { return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)); }
 
+QRect ToQRect(const TRectF& r) { return ToQRectF(r).toRect(); }
+
 TRectF ToRectF(const QRectF& r) {
   return {static_cast<float>(r.left()), static_cast<float>(r.top()), static_cast<float>(r.right()),
           static_cast<float>(r.bottom())};
@@ -439,6 +451,18 @@ QBrush ToQBrushPerShape(const TStyleBrush& brush) {
   gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
   for (const TGradientStop& stop : brush.Stops) gradient.setColorAt(stop.Offset, ToQColor(stop.Color));
   return QBrush(gradient);
+}
+
+void PaintStyleFill(QPainter& painter, const TStyleBrush& brush, const QRectF& box) {
+  painter.fillRect(box, ToQBrush(brush, box));
+}
+
+void PaintStyleTextLine(QPainter& painter, StringView text, const TStyleBrush& brush, const QRectF& box) {
+  painter.save();
+  painter.setClipRect(box);
+  painter.setPen(QPen(ToQBrush(brush, box), 1));
+  painter.drawText(box, AlignFlags(TTextAlign::Leading, TTextAlign::Center) | Qt::TextSingleLine, ToQString(text));
+  painter.restore();
 }
 
 bool StyleGlowShows(const TStyleInstance& instance) {

@@ -16,6 +16,8 @@ using TStyleTexts = std::vector<std::pair<String, String>>;
 
 QColor ToQColor(TAlphaColor color);
 QRectF ToQRectF(const TRectF& r);
+// A laid-out box on whole pixels, for placing widgets.
+QRect ToQRect(const TRectF& r);
 TRectF ToRectF(const QRectF& r);
 // A fill as a Qt brush over `box`: gradients run from its top to its bottom.
 QBrush ToQBrush(const TStyleBrush& brush, const QRectF& box);
@@ -38,6 +40,14 @@ void PaintStyleTree(QPainter& painter, const TStyleElement& laidOut, const TStyl
 // the box its control chose for it, less the element's margins; drawn even
 // though the look keeps it hidden.
 void PaintStyleTemplate(QPainter& painter, const TStyleElement& element, const QRectF& box, qreal opacity = 1);
+
+// Fills a box the control chose (a grid line) with a fill of its look;
+// gradients run from the box's top to its bottom.
+void PaintStyleFill(QPainter& painter, const TStyleBrush& brush, const QRectF& box);
+// Draws one line of text with a brush of the look (a cell's text, in the
+// painter's font): at the box's left, centred from top to bottom, cut off at
+// the box's edges.
+void PaintStyleTextLine(QPainter& painter, StringView text, const TStyleBrush& brush, const QRectF& box);
 
 // Some glow of the look's own (on its root) is on now.
 bool StyleGlowShows(const TStyleInstance& instance);

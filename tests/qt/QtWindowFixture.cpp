@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "qt/PanelViews.h"
 #include "qt/QtText.h"
 
 void QtWindowFixture::SetUp() {

@@ -170,4 +170,46 @@ TEST_F(Painted, TemplatesAtTheirControlsPlaceAndOpacity) {
   EXPECT_NEAR(qGreen(image.pixel(1, 10)), fill + (0x39 - fill) * 0.4, 1);
 }
 
+// What a control lays out itself (the grid's lines and cell texts) it paints
+// with its look's brushes in the boxes it chose: a gradient spans that box,
+// a text stays one line inside it.
+TEST_F(Painted, FillsAndTextLinesInTheControlsBoxes) {
+  TStyleBrush ramp;
+  ramp.Kind = TStyleBrush::TKind::Gradient;
+  ramp.Stops = {{0xFF000000, 0}, {0xFFFFFFFF, 1}};
+  QImage image(40, 80, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintStyleFill(painter, ramp, QRectF(10, 20, 5, 40));
+  painter.end();
+  EXPECT_LT(Gray(image, 12, 20), 0x08);
+  EXPECT_NEAR(Gray(image, 12, 40), 0x80, 4);
+  EXPECT_GT(Gray(image, 12, 59), 0xF6);
+  for (const QPoint outside : {QPoint(12, 19), QPoint(12, 60), QPoint(9, 40), QPoint(15, 40)}) {
+    EXPECT_EQ(qAlpha(image.pixel(outside)), 0) << outside.x() << "," << outside.y();
+  }
+
+  TStyleBrush white;
+  white.Kind = TStyleBrush::TKind::Solid;
+  white.Color = 0xFFFFFFFF;
+  const QRect box(10, 10, 30, 20);
+  image = QImage(80, 40, QImage::Format_ARGB32);
+  image.fill(Qt::black);
+  painter.begin(&image);
+  PaintStyleTextLine(painter, u"WWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWW", white, QRectF(box));
+  painter.end();
+  EXPECT_GT(BrightPixels(image, QRect(box.left(), box.top(), 4, box.height())), 0) << "from the box's left";
+  EXPECT_EQ(BrightPixels(image, QRect(box.right() + 1, 0, 80 - box.right() - 1, 40)), 0) << "cut off at its right";
+  EXPECT_EQ(BrightPixels(image, QRect(0, 0, 80, box.top())), 0) << "one line, nothing above";
+  EXPECT_EQ(BrightPixels(image, QRect(0, box.bottom() + 1, 80, 40 - box.bottom() - 1)), 0) << "nor below";
+  // Centred from top to bottom: as many text rows in the box's top half as in its bottom half, give or take one.
+  int topRows = 0, bottomRows = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    if (BrightPixels(image, QRect(box.left(), y, box.width(), 1)) == 0) continue;
+    (y < box.center().y() + 0.5 ? topRows : bottomRows) += 1;
+  }
+  EXPECT_GT(topRows + bottomRows, 4);
+  EXPECT_LE(std::abs(topRows - bottomRows), 2);
+}
+
 }  // namespace

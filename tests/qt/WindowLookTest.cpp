@@ -11,7 +11,7 @@
 #include <string>
 
 #include "QtWindowFixture.h"
-#include "qt/PanelViews.h"
+#include "qt/SpeedButtonView.h"
 #include "rtl/Resources.h"
 
 namespace {

@@ -2,30 +2,10 @@
 #include <memory>
 
 #include <QAbstractButton>
-#include <QWidget>
 
 #include "forms/Controls.h"
 #include "qt/ControlView.h"
 #include "style/Instance.h"
-
-// A control that only holds others (a tab's page): it draws nothing, so the
-// tab control's panel shows where its children leave room.
-class PanelView : public QWidget, public ControlView {
- public:
-  PanelView(TControl& control, QWidget* parent);
-  void Refresh() override;
-};
-
-class ToolBarView : public QWidget, public ControlView {
- public:
-  ToolBarView(TToolBar& toolbar, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  std::unique_ptr<TStyleInstance> look_;
-};
 
 // A toolbar button: shows its action's text, runs its action, takes no focus.
 // Its look follows the pointer over it and the press: pressed lasts from the

@@ -1,4 +1,4 @@
-#include "qt/PanelViews.h"
+#include "qt/SpeedButtonView.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -8,21 +8,6 @@
 #include "qt/QtText.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
-
-PanelView::PanelView(TControl& control, QWidget* parent) : QWidget(parent), ControlView(control, *this) {}
-
-void PanelView::Refresh() { setVisible(Model().Visible()); }
-
-ToolBarView::ToolBarView(TToolBar& toolbar, QWidget* parent)
-    : QWidget(parent), ControlView(toolbar, *this), look_(StyleLook(toolbar, u"TToolBar")) {
-  setAutoFillBackground(false);
-}
-
-void ToolBarView::paintEvent(QPaintEvent*) {
-  if (!look_) return;
-  QPainter painter(this);
-  PaintStyle(painter, *look_, QRectF(rect()));
-}
 
 SpeedButtonView::SpeedButtonView(TSpeedButton& button, QWidget* parent)
     : QAbstractButton(parent),
