@@ -30,7 +30,10 @@ TEST_F(MemoViewTest, ANameHoldingALineBreakStaysOneMarkedLineAndComesBackExactly
       SCOPED_TRACE(testing::Message() << rows << " rows, " << (editAnother ? "last line edited" : "nothing edited"));
       ClickButton(form->SpeedButton1);
       std::vector<String> names = odd;
-      while (static_cast<int>(names.size()) < rows) names.push_back(u"f" + IntToStr(static_cast<int>(names.size())));
+      while (static_cast<int>(names.size()) < rows) {
+        String name = IntToStr(static_cast<int>(names.size()));
+        names.push_back(name.insert(0, 1, u'f'));
+      }
       Drop(Paths(names));
       ClickTab(1);
       ASSERT_EQ(Memo().document()->blockCount(), rows);
