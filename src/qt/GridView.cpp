@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include "qt/LineMarks.h"
 #include "qt/StylePainter.h"
 #include "qt/StyledView.h"
 
@@ -163,7 +164,8 @@ void GridView::paintEvent(QPaintEvent* event) {
       const QRect cell = CellRect(r, c);
       if (!cell.intersects(area) || (open.isValid() && open.row() == r && open.column() == c)) continue;
       const StringView value = grid_.CellView(c, r);
-      if (!value.empty()) PaintStyleTextLine(painter, value, *text, CellContentRect(cellLook_.get(), cell));
+      if (value.empty()) continue;
+      PaintStyleTextLine(painter, ShownLine(value), *text, CellContentRect(cellLook_.get(), cell));
     }
   }
 }

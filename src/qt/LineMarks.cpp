@@ -32,6 +32,12 @@ void AppendShownLine(QString& shown, StringView line) {
   for (const char16_t c : line) shown.append(QChar(MarkOf(c)));
 }
 
+String ShownLine(StringView line) {
+  String shown(line);
+  for (char16_t& c : shown) c = MarkOf(c);
+  return shown;
+}
+
 String LineFromShown(const QString& shown) {
   String line = FromQString(shown);
   for (char16_t& c : line) c = BreakOf(c);

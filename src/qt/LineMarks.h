@@ -21,6 +21,8 @@ inline constexpr struct {
 
 // The line as the editor shows it, appended to shown.
 void AppendShownLine(QString& shown, StringView line);
+// The same on its own, for a grid cell: a name shows alike everywhere.
+String ShownLine(StringView line);
 // The line an edited block of the editor stands for: marks back to breaks.
 String LineFromShown(const QString& shown);
 // Text that comes into the editor (pasted, typed, composed): every break in it
