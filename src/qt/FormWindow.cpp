@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -23,7 +22,8 @@ namespace {
 
 // How the view of each kind of control is made: one line per kind, as the
 // class registry has one per model class. The first line whose model type
-// fits makes the view, so a class comes before those it derives from.
+// fits makes the view, so a class comes before those it derives from; a
+// control of no kind here only holds others.
 struct ViewKind {
   bool (*Fits)(const TControl& control);
   QWidget* (*Make)(TControl& control, QWidget* parent);
@@ -34,13 +34,7 @@ struct ViewKind {
 
 template <class Model, class View>
 constexpr ViewKind Kind(bool showsOwnChildren) {
-  return {[]([[maybe_unused]] const TControl& control) {
-            if constexpr (std::is_same_v<Model, TControl>) {
-              return true;
-            } else {
-              return dynamic_cast<const Model*>(&control) != nullptr;
-            }
-          },
+  return {[](const TControl& control) { return dynamic_cast<const Model*>(&control) != nullptr; },
           [](TControl& control, QWidget* parent) -> QWidget* { return new View(static_cast<Model&>(control), parent); },
           showsOwnChildren};
 }
@@ -51,16 +45,16 @@ constexpr ViewKind kViewKinds[] = {
     Kind<TMemo, MemoView>(true),
     Kind<TSpeedButton, SpeedButtonView>(false),
     Kind<TToolBar, ToolBarView>(false),
-    Kind<TControl, PanelView>(false),  // any other control only holds others
 };
 
 }  // namespace
 
 QWidget* MakeView(TControl& control, QWidget* parent) {
-  const ViewKind& kind = *std::find_if(std::begin(kViewKinds), std::end(kViewKinds),
-                                       [&](const ViewKind& k) { return k.Fits(control); });
-  QWidget* widget = kind.Make(control, parent);
-  if (kind.ShowsOwnChildren) return widget;
+  const auto kind = std::find_if(std::begin(kViewKinds), std::end(kViewKinds),
+                                 [&](const ViewKind& k) { return k.Fits(control); });
+  const bool known = kind != std::end(kViewKinds);
+  QWidget* widget = known ? kind->Make(control, parent) : new PanelView(control, parent);
+  if (known && kind->ShowsOwnChildren) return widget;
   for (TControl* child : control.Controls()) MakeView(*child, widget);
   widget->setVisible(control.Visible());
   return widget;
