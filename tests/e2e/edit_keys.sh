@@ -28,30 +28,10 @@ rest=$'\nb\nc'"$lf_mark"$'d\ne'
 got=$(e2e_copied_text)
 [[ "$got" == z*a"$rest" ]] || e2e_fail "keys typed after the switch did not reach the editor: $(printf '%q' "$got")"
 
-# edit_until TEXT KEYS...: runs the key steps (each "type:TEXT" or keys for
-# xdotool key) until the editor reads back TEXT, at most 3 times. Each run
-# selects what it replaces, so running it again does no harm.
-edit_until() {
-  local want=$1 step try got
-  shift
-  for try in 1 2 3; do
-    for step in "$@"; do
-      case "$step" in
-        type:*) e2e_xdotool type --delay 60 -- "${step#type:}" ;;
-        *) e2e_key $step ;;
-      esac
-    done
-    got=$(e2e_copied_text)
-    [ "$got" = "$want" ] && return 0
-    e2e_log "try $try: the editor holds $(printf '%q' "$got")"
-  done
-  e2e_fail "the editor does not hold $(printf '%q' "$want")"
-}
-
 # Lines 0 and 1 become "A" and "B", the second begun with Shift+Return; the
 # last line gets a suffix. The line of "c⏎d" is left alone.
-edit_until $'A\nB\nc'"$lf_mark"$'d\ne' "ctrl+Home shift+Down shift+End" "type:A" "shift+Return" "type:B"
-edit_until $'A\nB\nc'"$lf_mark"$'d\ne-new' "ctrl+End shift+Home" "type:e-new"
+e2e_edit_until $'A\nB\nc'"$lf_mark"$'d\ne' "ctrl+Home shift+Down shift+End" "type:A" "shift+Return" "type:B"
+e2e_edit_until $'A\nB\nc'"$lf_mark"$'d\ne-new' "ctrl+End shift+Home" "type:e-new"
 
 e2e_click 50 12
 e2e_click 176 43

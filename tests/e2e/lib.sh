@@ -119,28 +119,40 @@ e2e_copied_text() {
   timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
 }
 
-# e2e_replace_lines LINE...: replaces the whole text of the editor with the
-# focus by the lines, Return between them, and reads it back. Under load a
-# key can go missing; then the lines are typed again, at most 3 times.
-e2e_replace_lines() {
-  local want got try line first
-  want=$(printf '%s\n' "$@")
+# e2e_edit_until TEXT STEP...: runs the steps in the control with the focus,
+# each "type:TEXT" (typed) or keys for xdotool key, until that control reads
+# back TEXT. Under load a key can go missing; then the steps run again, at
+# most 3 times, so each run must select what it replaces.
+e2e_edit_until() {
+  local want=$1 step try got
+  shift
   for try in 1 2 3; do
-    e2e_key ctrl+a
-    first=1
-    for line in "$@"; do
-      [ $first = 1 ] || e2e_xdotool key Return
-      first=0
-      # Below 50 ms per key, Japanese characters get lost. A newline in the
-      # text would not reach the window as Return, hence one call per line.
-      e2e_xdotool type --delay 60 -- "$line"
+    for step in "$@"; do
+      case "$step" in
+        # Below 50 ms per key, Japanese characters get lost.
+        type:*) e2e_xdotool type --delay 60 -- "${step#type:}" ;;
+        *) e2e_key $step ;;
+      esac
     done
     sleep 0.3
     got=$(e2e_copied_text)
     [ "$got" = "$want" ] && return 0
-    e2e_log "try $try: the editor holds $(printf '%q' "$got"), expected $(printf '%q' "$want")"
+    e2e_log "try $try: the control holds $(printf '%q' "$got"), expected $(printf '%q' "$want")"
   done
-  e2e_fail "the typed lines did not arrive in the editor"
+  e2e_fail "the typed text did not arrive"
+}
+
+# e2e_replace_lines LINE...: replaces the whole text of the editor with the
+# focus by the lines, Return between them (a newline in typed text would not
+# reach the window as Return), and reads it back.
+e2e_replace_lines() {
+  local steps=("ctrl+a") line first=1
+  for line in "$@"; do
+    [ $first = 1 ] || steps+=("Return")
+    first=0
+    steps+=("type:$line")
+  done
+  e2e_edit_until "$(printf '%s\n' "$@")" "${steps[@]}"
 }
 
 # e2e_drag CX CY [--text=TEXT] [--] ENTRY...: starts a drag source carrying
