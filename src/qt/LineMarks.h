@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <QTextFormat>
 
 #include "rtl/String.h"
+
+class QTextBlock;
 
 // The editor shows one name per line, but a name may itself hold characters
 // that the editor would break the line at: line feed, carriage return, U+2028,
@@ -19,13 +22,27 @@ inline constexpr struct {
     {u'\uFDD1', u'\u2425'},  // ␥
 };
 
-// The line as the editor shows it, appended to shown.
-void AppendShownLine(QString& shown, StringView line);
+// Set in the character format of just the marks that stand for breaks, once
+// the text is in the editor. Qt carries a character's format with it through
+// typing around it, splits, joins, moves and undo, so which mark is a break is
+// never guessed from the text: a name that really holds ␊ keeps it.
+inline constexpr int kBreakMarkProperty = QTextFormat::UserProperty + 1;
+
+// The line as the editor shows it, appended to shown; true when it held a
+// break (and so needs FlagBreakMarks once it is in the editor).
+bool AppendShownLine(QString& shown, StringView line);
 // The same on its own, for a grid cell: a name shows alike everywhere.
 String ShownLine(StringView line);
-// The line an edited block of the editor stands for: marks back to breaks.
-String LineFromShown(const QString& shown);
+// Flags the marks of block that stand for the breaks of line, the name the
+// block was made from.
+void FlagBreakMarks(const QTextBlock& block, StringView line);
+// The name a block of the editor stands for: each flagged mark the break it
+// stands for, every other character itself.
+String LineFromBlock(const QTextBlock& block);
 // Text that comes into the editor (pasted, typed, composed): every break in it
 // starts a new line, as Return does.
 QString BreaksAsNewLines(QString text);
 bool HoldsBreak(const QString& text);
+// Marks typed or pasted are the characters themselves, and must not take the
+// flag of a mark they are typed next to.
+bool HoldsMark(const QString& text);

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -67,9 +68,10 @@ void MemoView::Refresh() {
   for (int i = 0; i < count; ++i) size += static_cast<qsizetype>(lines.GetView(i).size());
   QString text;
   text.reserve(size);
+  std::vector<int> withBreaks;
   for (int i = 0; i < count; ++i) {
     if (i > 0) text.append(QLatin1Char('\n'));
-    AppendShownLine(text, lines.GetView(i));
+    if (AppendShownLine(text, lines.GetView(i))) withBreaks.push_back(i);
   }
   const bool longText = document()->blockCount() >= kLinesWorthReturning || count >= kLinesWorthReturning;
   // A text that brings the vertical bar in narrows the viewport, and Qt then
@@ -80,6 +82,13 @@ void MemoView::Refresh() {
   if (barComes) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   settingText_ = true;
   setPlainText(text);
+  if (!withBreaks.empty()) {
+    // Flagging is part of showing the text, not an edit the user could undo.
+    QTextDocument& doc = *document();
+    doc.setUndoRedoEnabled(false);
+    for (const int i : withBreaks) FlagBreakMarks(doc.findBlockByNumber(i), lines.GetView(i));
+    doc.setUndoRedoEnabled(true);
+  }
   settingText_ = false;
   if (barComes) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (longText) ReturnFreedMemory();
@@ -89,7 +98,9 @@ void MemoView::TakeUserChange(int position, int added) {
   // The blocks from the one the change starts in to the one it ends in now
   // stand where the model has the lines the change touched: as many lines as
   // those blocks, less the blocks the change added. An empty list shows as one
-  // empty line.
+  // empty line. Qt may report a change on an empty line as reaching the start
+  // of the next block; reading that block back does no harm, since every
+  // block reads as exactly the name it stands for.
   const QTextDocument& doc = *document();
   const QTextBlock first = doc.findBlock(position);
   QTextBlock last = doc.findBlock(position + added);
@@ -101,7 +112,7 @@ void MemoView::TakeUserChange(int position, int added) {
   std::vector<String> lines;
   lines.reserve(static_cast<size_t>(taken));
   for (QTextBlock b = first;; b = b.next()) {
-    lines.push_back(LineFromShown(b.text()));
+    lines.push_back(LineFromBlock(b));
     if (b == last) break;
   }
   WriteUserInput([&] { memo_.Lines().Replace(first.blockNumber(), replaced, lines); });
@@ -112,6 +123,11 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
                          event->text().contains(QChar::LineSeparator) ||
                          event->text().contains(QChar::ParagraphSeparator);
   if (!separator) {
+    if (HoldsMark(event->text()) && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+      InsertAsTyped(event->text());
+      event->accept();
+      return;
+    }
     QPlainTextEdit::keyPressEvent(event);
     return;
   }
@@ -121,20 +137,41 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MemoView::inputMethodEvent(QInputMethodEvent* event) {
-  if (!HoldsBreak(event->commitString())) {
+  const QString commit = event->commitString();
+  if (!HoldsBreak(commit) && !HoldsMark(commit)) {
     QPlainTextEdit::inputMethodEvent(event);
     return;
   }
   QInputMethodEvent plain(event->preeditString(), event->attributes());
-  plain.setCommitString(BreaksAsNewLines(event->commitString()), event->replacementStart(),
-                        event->replacementLength());
+  if (HoldsMark(commit)) {
+    // The composition goes on as before; what it committed goes in as typed.
+    InsertAsTyped(BreaksAsNewLines(commit));
+  } else {
+    plain.setCommitString(BreaksAsNewLines(commit), event->replacementStart(), event->replacementLength());
+  }
   QPlainTextEdit::inputMethodEvent(&plain);
   event->setAccepted(plain.isAccepted());
 }
 
 void MemoView::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText()) return;
+  const QString text = BreaksAsNewLines(source->text());
+  if (HoldsMark(text)) {
+    InsertAsTyped(text);
+    return;
+  }
   QMimeData plain;
-  plain.setText(BreaksAsNewLines(source->text()));
+  plain.setText(text);
   QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void MemoView::InsertAsTyped(const QString& text) {
+  // Qt gives inserted text the format of the character before it, so a mark
+  // typed after a flagged one would be flagged too, and read as a break.
+  QTextCursor cursor = textCursor();
+  QTextCharFormat format = cursor.charFormat();
+  format.clearProperty(kBreakMarkProperty);
+  cursor.insertText(text, format);
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }

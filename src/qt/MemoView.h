@@ -10,9 +10,11 @@
 
 // The memo: plain text, no wrapping, one line of the model on each line of the
 // screen. The model holds the lines; the view shows them when a handler has
-// changed them and writes back only the lines the user changes, so a line the
-// user leaves alone comes back exactly as it went in, whatever it holds. Its
-// frame, text colours, selection, bars and focus glow come from its look.
+// changed them and writes back the lines the user changes. A line reads back
+// as exactly the name it stands for (see LineMarks.h), so a line the user
+// leaves alone, or whose edit is undone, comes back as it went in, whatever
+// it holds. Its frame, text colours, selection, bars and focus glow come from
+// its look.
 class MemoView : public QPlainTextEdit, public ControlView {
  public:
   MemoView(TMemo& memo, QWidget* parent);
@@ -31,6 +33,8 @@ class MemoView : public QPlainTextEdit, public ControlView {
 
  private:
   void TakeUserChange(int position, int added);
+  // Text typed or pasted that holds a mark, which is then the character itself.
+  void InsertAsTyped(const QString& text);
 
   TMemo& memo_;
   // Declared before what draws it, so that it goes last.

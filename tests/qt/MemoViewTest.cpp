@@ -67,6 +67,81 @@ TEST_F(MemoViewTest, AnEditedLineComesBackAsShownWithItsMarksAsBreaks) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(form->StringGrid1->Cells(2, i), expected[i]) << i;
 }
 
+// Keys on the editor, as the user presses them, over names that hold real
+// breaks (shown as marks) and names that hold the marks themselves: a line
+// the user did not edit keeps its name exactly wherever edits move it, an
+// undone edit gives the name back, an edited line keeps the break where its
+// mark stands, and a mark typed or pasted is the character itself.
+TEST_F(MemoViewTest, MarksStandForBreaksOnlyWhereTheNameHeldOne) {
+  using Keys = std::function<void(QWidget*)>;
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return [=](QWidget* w) { QTest::keyClick(w, k, m); };
+  };
+  const auto type = [](const QString& text) { return [=](QWidget* w) { Type(w, text); }; };
+  const auto paste = [](const QString& text) {
+    return [=](QWidget* w) {
+      auto* pasted = new QMimeData;  // the clipboard takes it
+      pasted->setText(text);
+      QApplication::clipboard()->setMimeData(pasted);
+      static_cast<QPlainTextEdit*>(w)->paste();
+      QApplication::clipboard()->clear();
+    };
+  };
+  const Keys home = key(Qt::Key_Home, Qt::ControlModifier), down = key(Qt::Key_Down), end = key(Qt::Key_End),
+             ret = key(Qt::Key_Return), del = key(Qt::Key_Delete), back = key(Qt::Key_Backspace),
+             left = key(Qt::Key_Left), undo = key(Qt::Key_Z, Qt::ControlModifier);
+  const String lit = u"lit\u240Ax";  // a name that really holds the mark of a line feed
+  struct Case {
+    const char* what;
+    std::vector<String> names;
+    std::vector<Keys> keys;
+    std::vector<String> lines;  // what the name list then holds
+  };
+  const Case cases[] = {
+      {"empty line added and deleted above", {u"a", lit}, {home, end, ret, del}, {u"a", lit}},
+      {"return on an empty line above a mark", {u"", u"\u240A"}, {home, ret}, {u"", u"", u"\u240A"}},
+      {"return on an empty line between", {u"x", u"", lit}, {home, down, ret}, {u"x", u"", u"", lit}},
+      {"empty line deleted above", {u"a", u"", lit}, {home, down, del}, {u"a", lit}},
+      {"line above split", {u"ab", u"m\nn"}, {home, key(Qt::Key_Right), ret}, {u"a", u"b", u"m\nn"}},
+      {"line above deleted", {u"ab", u"m\nn", lit}, {home, key(Qt::Key_Down, Qt::ShiftModifier), del},
+       {u"m\nn", lit}},
+      {"line below joined", {u"m\nn", u"c", u"d"}, {home, down, end, del}, {u"m\nn", u"cd"}},
+      {"real break edited", {u"m\nn"}, {home, end, type(QStringLiteral("-2"))}, {u"m\nn-2"}},
+      {"real break joined with the line above", {u"a", u"m\nn"}, {home, down, back}, {u"am\nn"}},
+      {"edit undone on a name holding a mark", {u"x\u240Ay"}, {home, end, type(QStringLiteral("z")), undo},
+       {u"x\u240Ay"}},
+      {"edit undone on a name holding a break", {u"x\ny"}, {home, end, type(QStringLiteral("z")), undo}, {u"x\ny"}},
+      {"mark deleted and undone", {u"m\nn"}, {home, key(Qt::Key_Right), key(Qt::Key_Right), back, undo}, {u"m\nn"}},
+      {"mark typed after a break", {u"m\nn"}, {home, key(Qt::Key_Right), key(Qt::Key_Right), type(QStringLiteral("\u240A"))},
+       {u"m\n\u240An"}},
+      {"mark typed at a line's start before a break", {u"\nq"}, {home, type(QStringLiteral("\u240D"))}, {u"\u240D\nq"}},
+      {"mark pasted after a break", {u"m\nn", u"b"}, {home, key(Qt::Key_Right), key(Qt::Key_Right),
+                                                       paste(QStringLiteral("\u240A\u2424"))},
+       {u"m\n\u240A\u2424n", u"b"}},
+      {"lines with marks edited elsewhere", {lit, u"q\r\u2028r", u"s"}, {home, down, down, end, type(QStringLiteral("!"))},
+       {lit, u"q\r\u2028r", u"s!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickButton(form->SpeedButton1);
+    Drop(Paths(c.names));
+    ClickTab(1);
+    Memo().setFocus();
+    for (const Keys& k : c.keys) k(&Memo());
+    EXPECT_EQ(form->Memo2->Lines().Items(), c.lines);
+    // With fewer lines than rows, the rows that have a line take it before
+    // the index error.
+    if (c.lines.size() < c.names.size()) {
+      ExpectMessageBox([&] { ClickTab(0); });
+    } else {
+      ClickTab(0);
+    }
+    for (size_t i = 0; i < std::min(c.names.size(), c.lines.size()); ++i) {
+      EXPECT_EQ(form->StringGrid1->Cells(2, static_cast<int>(i)), c.lines[i]) << i;
+    }
+  }
+}
+
 // Shift+Return, a typed U+2028 and pasted text with any kind of break all
 // start a new line, exactly as Return does: one line on screen is one line.
 TEST_F(MemoViewTest, EveryWayOfBreakingALineMakesANewLine) {
@@ -124,6 +199,42 @@ TEST_F(MemoViewTest, TheModelFollowsEveryEditLineForLine) {
     ASSERT_EQ(std::max(lines.Count(), 1), doc.blockCount()) << "step " << step;
     for (int i = 0; i < lines.Count(); ++i) ASSERT_EQ(ToQString(lines.GetView(i)), Block(Memo(), i)) << step << " " << i;
   }
+}
+
+// Random edits around names that hold breaks and names that hold the marks
+// themselves, then every edit undone: each name is back exactly as it was.
+TEST_F(MemoViewTest, UndoingEveryEditGivesEveryNameBack) {
+  std::vector<String> names;
+  for (int i = 0; i < 40; ++i) {
+    const String n = IntToStr(i);
+    const String odd[] = {u"p" + n, u"b\n" + n, u"m\u240A" + n, u"\r" + n + u"\u2028\u240D", u"\uFDD0q\u204B" + n};
+    names.push_back(odd[i % std::size(odd)]);
+  }
+  Drop(Paths(names));
+  ClickTab(1);
+  std::mt19937 rng(5);
+  const QString pieces[] = {QStringLiteral("x"), QStringLiteral("\n"), QStringLiteral("ab\ncd"), QString()};
+  QTextDocument& doc = *Memo().document();
+  for (int step = 0; step < 300; ++step) {
+    const int size = doc.characterCount() - 1;
+    QTextCursor cursor(&doc);
+    switch (rng() % 6) {
+      case 0:
+        Memo().undo();
+        break;
+      case 1:
+        Memo().redo();
+        break;
+      default:
+        cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(size + 1)));
+        cursor.setPosition(std::min(size, cursor.position() + static_cast<int>(rng() % 8)), QTextCursor::KeepAnchor);
+        cursor.insertText(pieces[rng() % std::size(pieces)]);
+    }
+  }
+  while (doc.isUndoAvailable()) Memo().undo();
+  EXPECT_EQ(form->Memo2->Lines().Items(), names);
+  ClickTab(0);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(form->StringGrid1->Cells(2, static_cast<int>(i)), names[i]) << i;
 }
 
 }  // namespace
