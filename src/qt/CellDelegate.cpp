@@ -32,9 +32,18 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   }
   const QPersistentModelIndex cell(index);
   open_ = cell;
-  connect(editor, &QLineEdit::textEdited, editor, [this, cell](const QString& text) {
+  const auto write = [this, cell](const QString& text) {
     if (cell.isValid()) model_.WriteCell(cell.column(), cell.row(), text);
-  });
+  };
+  connect(editor, &QLineEdit::textEdited, editor, write);
+  // Escape (Qt's RevertModelCache) puts back the cell's text from before the
+  // editor opened, the key that opened it included; any other close keeps
+  // what was typed, already in the cell.
+  connect(this, &QAbstractItemDelegate::closeEditor, editor,
+          [editor, write, opened = index.data(Qt::EditRole).toString()](
+              QWidget* closed, QAbstractItemDelegate::EndEditHint hint) {
+            if (closed == editor && hint == RevertModelCache) write(opened);
+          });
   return editor;
 }
 

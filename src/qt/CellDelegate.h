@@ -6,7 +6,8 @@
 #include "qt/GridItemModel.h"
 #include "style/Instance.h"
 
-// Edits a cell in place; every keystroke reaches the cell at once. The editor
+// Edits a cell in place; every keystroke reaches the cell at once, and Escape
+// puts back the text the cell had when its editor opened. The editor
 // has no shape of its own: it shows its text in the cells' look over the
 // grid's panel, band and current-cell box.
 class CellDelegate : public QStyledItemDelegate {

@@ -92,13 +92,15 @@ e2e_start_app() {
 # e2e_at CX CY: the screen point of client point (CX, CY), as "x y".
 e2e_at() { echo "$((APP_X + $1)) $((APP_Y + $2))"; }
 
-# e2e_click CX CY: a left click at client point (CX, CY).
+# e2e_click CX CY [N]: N left clicks (default 1, 2 for a double click) at
+# client point (CX, CY).
 e2e_click() {
   # Never --sync: it waits for a motion that does not come when the pointer is
   # already there.
   xdotool mousemove $(e2e_at "$1" "$2")
   sleep 0.15
-  xdotool click 1
+  # Well inside the double-click interval between the clicks.
+  xdotool click --repeat "${3:-1}" --delay 80 1
   sleep 0.3
 }
 

@@ -9,6 +9,8 @@
 
 #include "QtWindowFixture.h"
 #include "qt/QtText.h"
+#include "rtl/Utf.h"
+#include "support/TempTree.h"
 
 namespace {
 
@@ -122,6 +124,87 @@ TEST_F(WindowTest, EveryKeystrokeInACellReachesTheGridBeforeTheEditorCloses) {
     ClickButton(form->SpeedButton2);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     QTest::keyClick(editor, Qt::Key_Return);
+  }
+}
+
+// Escape closes a cell's editor and puts back the text the cell had when the
+// editor opened, in every column and however it opened (the key that opens it
+// already replaces the text); then "実行" uses that text. Return, a click on
+// another cell and a tab switch keep what was typed.
+TEST_F(WindowTest, EscapeInACellPutsBackItsTextAndEveryOtherCloseKeepsTheTypedText) {
+  enum class Open { DoubleClick, EditKey, TypedKey };
+  enum class Close { Escape, Return, ClickOnAnotherCell, TabSwitch };
+  const char* const openNames[] = {"double-click", "F2", "typed key"};
+  const char* const closeNames[] = {"Escape", "Return", "click on another cell", "tab switch"};
+  Window().activateWindow();
+  for (const Open open : {Open::DoubleClick, Open::EditKey, Open::TypedKey}) {
+    for (const Close close : {Close::Escape, Close::Return, Close::ClickOnAnotherCell, Close::TabSwitch}) {
+      for (int col = 0; col < 3; ++col) {
+        SCOPED_TRACE(testing::Message() << "opened by " << openNames[static_cast<int>(open)] << ", closed by "
+                                        << closeNames[static_cast<int>(close)] << ", column " << col);
+        TempTree files;
+        files.Make("e1", "E1");
+        ClickButton(form->SpeedButton1);
+        Drop({Utf8ToString(files.Path("e1"))});
+        form->StringGrid1->SetCells(2, 0, u"renamed");
+        QApplication::processEvents();
+        const String original = form->StringGrid1->Cells(col, 0);
+        const QModelIndex cell = Grid().model()->index(0, col);
+
+        Grid().setFocus();
+        switch (open) {
+          case Open::DoubleClick:
+            // QTest's double click is the second click's event alone.
+            QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(cell).center());
+            QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(cell).center());
+            break;
+          case Open::EditKey:
+            Grid().setCurrentIndex(cell);
+            QTest::keyClick(&Grid(), Qt::Key_F2);
+            break;
+          case Open::TypedKey:
+            Grid().setCurrentIndex(cell);
+            QTest::keyClicks(&Grid(), QStringLiteral("E"));
+            break;
+        }
+        QWidget* editor = Grid().indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        if (open == Open::TypedKey) {
+          QTest::keyClicks(editor, QStringLiteral("SC"));
+        } else {
+          QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(editor, QStringLiteral("ESC"));
+        }
+        ASSERT_EQ(form->StringGrid1->Cells(col, 0), u"ESC") << "every keystroke reaches the cell at once";
+
+        switch (close) {
+          case Close::Escape:
+            QTest::keyClick(editor, Qt::Key_Escape);
+            break;
+          case Close::Return:
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+          case Close::ClickOnAnotherCell:
+            QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {},
+                              Grid().visualRect(Grid().model()->index(0, (col + 1) % 3)).center());
+            break;
+          case Close::TabSwitch:
+            ClickTab(1);
+            break;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Grid().indexWidget(cell), nullptr) << "the editor closed";
+        const String shown = close == Close::Escape ? original : u"ESC";
+        EXPECT_EQ(form->StringGrid1->Cells(col, 0), shown);
+        EXPECT_EQ(FromQString(Grid().model()->index(0, col).data().toString()), shown);
+        if (close == Close::TabSwitch) ClickTab(0);
+        if (close == Close::Escape) {
+          ClickButton(form->SpeedButton2);
+          EXPECT_EQ(files.Snapshot(), (std::map<std::string, std::string>{{"renamed", "E1"}}))
+              << "the run uses the text put back";
+        }
+      }
+    }
   }
 }
 
