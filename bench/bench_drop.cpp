@@ -89,7 +89,9 @@ void BM_Drop_View(benchmark::State& state) {
   FreeWindow();
 }
 
-// One step of a drag over the rows: the paths read afresh, the handler asked.
+// One step of a drag over the rows after it entered: the handler asked with
+// the paths read at the enter, so the step costs the same for a thousand paths
+// as for a million. Arg 0: paths dragged; arg 1: rows listed.
 void BM_DragStep_View(benchmark::State& state) {
   const int dropped = static_cast<int>(state.range(0));
   MakeWindow(true);
@@ -178,7 +180,7 @@ BENCHMARK(BM_Baseline_CopyPaths)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Uni
 BENCHMARK(BM_Drop_Model)->Args({10'000, 0})->Args({100'000, 0})->Args({1'000'000, 0})->Args({100'000, 100'000})
     ->Unit(kUnit);
 BENCHMARK(BM_Drop_View)->Args({100'000, 100'000})->Unit(kUnit)->Iterations(5);
-BENCHMARK(BM_DragStep_View)->Args({100'000, 100'000})->Unit(kUnit);
+BENCHMARK(BM_DragStep_View)->Args({1'000, 100'000})->Args({1'000'000, 100'000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_SplitLines)->Arg(100'000)->Unit(kUnit);
 BENCHMARK(BM_ReadUriList)->Arg(100'000)->Unit(kUnit);
 BENCHMARK(BM_DragObjectFromMime)->Arg(100'000)->Unit(kUnit);

@@ -53,7 +53,7 @@ void TForm1::StringGrid1DragDrop(TObject* Sender, const TDragObject& Data, const
 }
 
 void TForm1::TabControl1Change(TObject* Sender) {
-  if (TabControl1->ActiveTab() == TabItemFileList && !Memo2->Text().empty()) {
+  if (TabControl1->ActiveTab() == TabItemFileList && !Memo2->TextIsEmpty()) {
     const int n = StringGrid1->RowCount();
     for (int i = 0; i < n; ++i) StringGrid1->SetCells(2, i, Memo2->Lines()[i]);
   }

@@ -166,6 +166,8 @@ class TMemo : public TControl {
   const TMemoLines& Lines() const { return lines_; }
   // The lines joined with line feeds; empty exactly when there is no line or one empty line.
   String Text() const { return lines_.Text(); }
+  // Text().empty() without joining the lines.
+  bool TextIsEmpty() const { return lines_.TextIsEmpty(); }
   bool WordWrap() const { return false; }
 
  private:

@@ -3,6 +3,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <utility>
 
 #include "forms/Forms.h"
 #include "qt/UriList.h"
@@ -28,11 +29,12 @@ TDragObject DragObjectFromMime(const QMimeData& mime, TObject* source) {
 }
 
 bool GridDragIntake::Over(QDragMoveEvent& event, TStringGrid& grid, TPointF point, TObject* source) {
+  Arrive(event);
   bool accept = false;
-  // Built inside the guard: a list of a million paths can run out of memory.
+  // Read inside the guard: a list of a million paths can run out of memory.
   Application->Dispatch([&] {
-    const TDragObject drag = DragObjectFromMime(*event.mimeData(), source);
-    accept = grid.DragOver(drag, point);
+    if (!drag_) drag_ = DragObjectFromMime(*event.mimeData(), source);
+    accept = grid.DragOver(*drag_, point);
   });
   accepted_ = accept && (event.possibleActions() & Qt::CopyAction);
   if (accepted_) {
@@ -45,23 +47,30 @@ bool GridDragIntake::Over(QDragMoveEvent& event, TStringGrid& grid, TPointF poin
 }
 
 void GridDragIntake::Refuse(QDragMoveEvent& event) {
+  Arrive(event);
   accepted_ = false;
   event.ignore();
 }
 
-void GridDragIntake::Leave() { accepted_ = false; }
+void GridDragIntake::Leave() {
+  accepted_ = false;
+  drag_.reset();
+}
 
-bool GridDragIntake::Drop(QDropEvent& event, TStringGrid& grid, TPointF point, TObject* source) {
-  if (!accepted_) {
+bool GridDragIntake::Drop(QDropEvent& event, TStringGrid& grid, TPointF point) {
+  // The drag ends here, dropped or not: its paths go with it.
+  const std::optional<TDragObject> drag = std::exchange(drag_, std::nullopt);
+  if (!std::exchange(accepted_, false)) {
     event.ignore();
     return false;
   }
-  accepted_ = false;
-  Application->Dispatch([&] {
-    const TDragObject drag = DragObjectFromMime(*event.mimeData(), source);
-    grid.DragDrop(drag, point);
-  });
+  // An accepted step had the drag read.
+  Application->Dispatch([&] { grid.DragDrop(*drag, point); });
   event.setDropAction(Qt::CopyAction);
   event.accept();
   return true;
+}
+
+void GridDragIntake::Arrive(const QDragMoveEvent& event) {
+  if (event.type() == QEvent::DragEnter) drag_.reset();
 }

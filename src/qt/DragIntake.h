@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "forms/Controls.h"
 #include "rtl/Geometry.h"
 
@@ -15,8 +17,8 @@ class QDropEvent;
 TDragObject DragObjectFromMime(const QMimeData& mime, TObject* source = nullptr);
 
 // Drag and drop from the window system onto a TStringGrid, on behalf of the
-// grid's view. One instance per view; it remembers only whether the latest
-// drag-over step was accepted.
+// grid's view. One instance per view; it keeps the drag that is over the grid
+// and whether its latest step was accepted.
 //
 //   dragEnterEvent, dragMoveEvent:
 //     over the grid's own area (the rows and the empty space below them):
@@ -24,19 +26,27 @@ TDragObject DragObjectFromMime(const QMimeData& mime, TObject* source = nullptr)
 //     over a part of the view that takes no drop from outside (a column header,
 //     a scroll bar, the cell open for editing): intake.Refuse(*event)
 //   dragLeaveEvent:  intake.Leave()
-//   dropEvent:       intake.Drop(*event, grid, point, source)
+//   dropEvent:       intake.Drop(*event, grid, point)
 //
 // point: the pointer in the grid's own coordinates (origin at the grid's top
 // left corner, header row included). source: the model of the control that
 // began the drag when it began inside the program (the event's source() is
 // then a widget of ours), else nullptr.
 //
-// Over builds a fresh TDragObject from the event's data at every step and asks
-// the grid's OnDragOver (Accept false before the call) through
-// Application->Dispatch, so that no exception reaches Qt. When the handler
-// accepts and the drag offers copying, the event is accepted with the copy
-// action; otherwise it is ignored. Only copy is ever answered: a move answer
-// would let the drag's source delete the user's files after the drop.
+// A drag is read once: the first Over after it entered builds its TDragObject
+// from the event's data, and the later steps and the drop are given that same
+// object, so a step costs the same however many paths the drag carries. An
+// enter event (to Over or Refuse) starts another drag, whatever the data's
+// address: Qt hands every drag from another program the same QMimeData. Leave
+// and Drop let the drag go; Refuse keeps it for the steps that follow.
+//
+// Over reads the drag, when it must, and asks the grid's OnDragOver (Accept
+// false before the call) inside one Application->Dispatch, so that no
+// exception, out of memory for a list of a million paths included, reaches Qt.
+// When the handler accepts and the drag offers copying, the event is accepted
+// with the copy action; otherwise it is ignored. Only copy is ever answered: a
+// move answer would let the drag's source delete the user's files after the
+// drop.
 //
 // Drop calls the grid's OnDragDrop once, through Application->Dispatch, and
 // only when the latest Over was accepted; the event is then accepted as a copy
@@ -49,8 +59,12 @@ class GridDragIntake {
   void Refuse(QDragMoveEvent& event);
   void Leave();
   // Returns whether the drop reached the grid's handler.
-  bool Drop(QDropEvent& event, TStringGrid& grid, TPointF point, TObject* source = nullptr);
+  bool Drop(QDropEvent& event, TStringGrid& grid, TPointF point);
 
  private:
+  // An enter event forgets the drag kept.
+  void Arrive(const QDragMoveEvent& event);
+
+  std::optional<TDragObject> drag_;  // read at its first Over; set whenever accepted_ is
   bool accepted_ = false;
 };

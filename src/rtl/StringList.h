@@ -26,6 +26,8 @@ class TStringList {
   void Clear();
   // The lines joined with a line feed between neighbours, none after the last.
   String Text() const;
+  // Text().empty() without the join: no line, or one empty line.
+  bool TextIsEmpty() const { return Count() == 0 || (Count() == 1 && GetView(0).empty()); }
   std::vector<String> Items() const;
 
  protected:

@@ -117,27 +117,74 @@ class IntakeTest : public ::testing::Test {
   std::vector<Call> drops;
 };
 
-TEST_F(IntakeTest, EveryStepAsksTheHandlerAfreshAndTheDropFollowsAnAcceptedOne) {
-  std::unique_ptr<RawUriList> mime(UriList("file:///d/a\r\n"));
+TEST_F(IntakeTest, EveryStepAsksTheHandlerAndTheDropFollowsAnAcceptedOne) {
+  std::unique_ptr<RawUriList> mime(UriList("file:///d/a\r\nfile:///d/b\r\n"));
   EXPECT_TRUE(Enter(mime.get()));
-  // A source may change what it offers while the drag goes on.
-  mime->SetBytes("file:///d/a\r\nfile:///d/b\r\n");
   EXPECT_TRUE(Move(mime.get()));
   EXPECT_TRUE(Drop(mime.get()));
 
   ASSERT_EQ(overs.size(), 2u);
   for (const Call& c : overs) {
     EXPECT_EQ(c.sender, grid);
+    EXPECT_EQ(c.files, (std::vector<String>{u"/d/a", u"/d/b"}));
     EXPECT_FALSE(c.acceptOnEntry) << "Accept must be false before the handler runs";
   }
-  EXPECT_EQ(overs[0].files, (std::vector<String>{u"/d/a"}));
-  EXPECT_EQ(overs[1].files, (std::vector<String>{u"/d/a", u"/d/b"}));
+  EXPECT_EQ(overs[0].point.Y, 30);
   EXPECT_EQ(overs[1].point.Y, 40);
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(drops[0].sender, grid);
   EXPECT_EQ(drops[0].files, (std::vector<String>{u"/d/a", u"/d/b"}));
   EXPECT_EQ(drops[0].point.X, 7);
   EXPECT_TRUE(platform->messages.empty());
+}
+
+// Qt hands every drag from another program the same QMimeData: here one object
+// whose list changes between drags, and within one, to tell the readings apart.
+TEST_F(IntakeTest, ADragIsReadOnceFromItsEntryToItsLeaveOrDrop) {
+  std::unique_ptr<RawUriList> mime(UriList("file:///d/a\r\n"));
+  const std::vector<String> a{u"/d/a"}, b{u"/d/b"}, c{u"/d/c"};
+
+  // Read at the enter; the steps after it, one over the open cell among them,
+  // and the drop are given what was read then.
+  EXPECT_TRUE(Enter(mime.get()));
+  mime->SetBytes("file:///d/x\r\n");
+  EXPECT_TRUE(Move(mime.get()));
+  QDragMoveEvent overOpenCell(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  intake.Refuse(overOpenCell);
+  EXPECT_TRUE(Move(mime.get()));
+  EXPECT_TRUE(Drop(mime.get()));
+  ASSERT_EQ(overs.size(), 3u);
+  for (const Call& call : overs) EXPECT_EQ(call.files, a);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].files, a);
+
+  // After a drop, the next drag is read afresh; after it leaves, the next too.
+  mime->SetBytes("file:///d/b\r\n");
+  EXPECT_TRUE(Enter(mime.get()));
+  EXPECT_EQ(overs.back().files, b);
+  intake.Leave();
+  mime->SetBytes("file:///d/c\r\n");
+  EXPECT_TRUE(Enter(mime.get()));
+  EXPECT_TRUE(Drop(mime.get()));
+  EXPECT_EQ(overs.back().files, c);
+  EXPECT_EQ(drops.back().files, c);
+
+  // A drag that enters over the open cell is another drag, read at its first
+  // step over the rows, even when the one before it never left.
+  EXPECT_TRUE(Enter(mime.get()));
+  mime->SetBytes("file:///d/a\r\n");
+  QDragEnterEvent enterOpenCell(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  intake.Refuse(enterOpenCell);
+  EXPECT_TRUE(Move(mime.get()));
+  EXPECT_EQ(overs.back().files, a);
+
+  // A drop the grid refused lets its drag go as well.
+  EXPECT_TRUE(Enter(mime.get()));
+  intake.Refuse(overOpenCell);
+  EXPECT_FALSE(Drop(mime.get()));
+  mime->SetBytes("file:///d/b\r\n");
+  EXPECT_TRUE(Move(mime.get()));
+  EXPECT_EQ(overs.back().files, b);
 }
 
 TEST_F(IntakeTest, NoDropWithoutAnAcceptedDragOver) {

@@ -21,6 +21,8 @@ TEST(StringList, TextIsEmptyOnlyForNoLineOrOneEmptyLine) {
     TStringList list;
     for (const String& s : c.lines) list.Add(s);
     EXPECT_EQ(list.Text(), c.text);
+    // The test without the join answers the same.
+    EXPECT_EQ(list.TextIsEmpty(), c.text.empty()) << c.lines.size() << " lines";
   }
 }
 
