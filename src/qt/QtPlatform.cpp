@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/FormWindow.h"
@@ -20,7 +21,9 @@ namespace {
 QtPlatform* gInstance = nullptr;
 }
 
-QtPlatform::QtPlatform() { gInstance = this; }
+QtPlatform::QtPlatform(std::function<void()> windowShown) : windowShown_(std::move(windowShown)) {
+  gInstance = this;
+}
 
 QtPlatform::~QtPlatform() {
   window_.reset();
@@ -32,6 +35,7 @@ QtPlatform* QtPlatform::Instance() { return gInstance; }
 void QtPlatform::ShowForm(TForm& form) {
   window_ = std::make_unique<FormWindow>(form);
   window_->show();
+  if (windowShown_) std::exchange(windowShown_, {})();
 }
 
 void QtPlatform::RunLoop() { QApplication::exec(); }
@@ -91,11 +95,12 @@ int Report(const std::string& text) {
   return 1;
 }
 
-// Holds Qt's messages while the Qt application opens the window system. When
-// no window can open (a display that is not there, a platform that does not
-// exist), Qt writes several lines and aborts; the user gets one line naming
-// the cause and status 1 instead. Once the window system is open, the held
-// messages go out as they would have.
+// Holds Qt's messages from the making of the Qt application until the window
+// has shown. When no window can open (a display that is not there, a platform
+// that does not exist, a framebuffer platform with no screen), Qt writes
+// several lines and aborts; the user gets one line naming the cause and status
+// 1 instead. Once the window has shown, the held messages go out as they would
+// have.
 class PlatformOpening {
  public:
   PlatformOpening() {
@@ -132,7 +137,7 @@ class PlatformOpening {
 
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // Qt's own threads (the X connection's reader among them) may speak too,
-    // also just after the window system has opened.
+    // also just after the window has shown.
     std::unique_lock lock(mutex_);
     if (!holding_) {
       lock.unlock();
@@ -180,10 +185,9 @@ int RunOnPlatform(const std::function<void()>& body) {
   try {
     PlatformOpening opening;
     QApplication qtApp(argc, argv);
-    opening.Opened();
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared after the Qt application, so the windows go before it does.
-    ApplicationScope app(std::make_unique<QtPlatform>());
+    ApplicationScope app(std::make_unique<QtPlatform>([&opening] { opening.Opened(); }));
     body();
     return 0;
   } catch (const std::exception& e) {  // the program's Exception among them

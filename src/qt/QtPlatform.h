@@ -11,7 +11,8 @@ class ControlView;
 // The platform behind TApplication on Qt Widgets.
 class QtPlatform : public TPlatform {
  public:
-  QtPlatform();
+  // windowShown, if given, is called once, when the first window has shown.
+  explicit QtPlatform(std::function<void()> windowShown = {});
   ~QtPlatform() override;
 
   void ShowForm(TForm& form) override;
@@ -31,6 +32,7 @@ class QtPlatform : public TPlatform {
  private:
   void RefreshPending();
 
+  std::function<void()> windowShown_;
   std::unique_ptr<FormWindow> window_;
   // In the order the models changed: a page shows before the memo on it
   // takes its new text.

@@ -1,6 +1,8 @@
 #include "rtl/StringList.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "rtl/Exception.h"
 
@@ -13,6 +15,14 @@ namespace {
   throw EStringListError(message);
 }
 
+bool HoldsNul(StringView text) { return text.find(u'\0') != StringView::npos; }
+
+String WithoutNul(StringView text) {
+  String kept(text);
+  std::erase(kept, u'\0');
+  return kept;
+}
+
 }  // namespace
 
 StringView TStringList::GetView(int index) const {
@@ -20,20 +30,14 @@ StringView TStringList::GetView(int index) const {
   return lines_.Get(0, static_cast<size_t>(index));
 }
 
-void TStringList::Store(int index, StringView text) {
-  if (text.find(u'\0') == StringView::npos) {
-    lines_.Set(0, static_cast<size_t>(index), text);
-    return;
-  }
-  String kept(text);
-  std::erase(kept, u'\0');
-  lines_.Set(0, static_cast<size_t>(index), kept);
-}
-
 int TStringList::Add(StringView text) {
   const int index = Count();
-  lines_.SetRows(static_cast<size_t>(index) + 1);
-  Store(index, text);
+  String copy;
+  if (HoldsNul(text)) {
+    copy = WithoutNul(text);
+    text = copy;
+  }
+  lines_.SpliceRows(static_cast<size_t>(index), 0, {&text, 1});
   Changed();
   return index;
 }
@@ -41,8 +45,15 @@ int TStringList::Add(StringView text) {
 void TStringList::Replace(int first, int removed, std::span<const String> lines) {
   first = std::clamp(first, 0, Count());
   removed = std::clamp(removed, 0, Count() - first);
-  lines_.SpliceRows(static_cast<size_t>(first), static_cast<size_t>(removed), lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) Store(first + static_cast<int>(i), lines[i]);
+  // A line that holds U+0000 goes in from a copy without it, viewed once no
+  // copy moves any more.
+  std::vector<StringView> texts(lines.begin(), lines.end());
+  std::vector<std::pair<size_t, String>> copies;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (HoldsNul(lines[i])) copies.emplace_back(i, WithoutNul(lines[i]));
+  }
+  for (const auto& [i, copy] : copies) texts[i] = copy;
+  lines_.SpliceRows(static_cast<size_t>(first), static_cast<size_t>(removed), texts);
   Changed();
 }
 

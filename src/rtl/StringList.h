@@ -6,7 +6,8 @@
 #include "rtl/TextTable.h"
 
 // An ordered list of texts, indexed from 0, kept in one buffer (a line costs
-// 8 bytes and its characters).
+// 8 bytes and its characters). A change that throws (out of memory) leaves the
+// list as it was.
 class TStringList {
  public:
   virtual ~TStringList() = default;
@@ -35,7 +36,5 @@ class TStringList {
   virtual void Changed() {}
 
  private:
-  void Store(int index, StringView text);
-
   TTextTable lines_{1};
 };

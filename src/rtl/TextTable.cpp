@@ -7,7 +7,11 @@
 
 namespace {
 constexpr size_t kMaxChars = std::numeric_limits<uint32_t>::max();
-}
+
+// The capacity a vector's own insert grows to for `more` elements: amortised
+// linear growth, and no more memory than it would take.
+size_t Grown(size_t size, size_t more) { return size + std::max(size, more); }
+}  // namespace
 
 void TTextTable::SetRows(size_t rows) {
   if (rows == 0) {
@@ -24,23 +28,38 @@ void TTextTable::SetRows(size_t rows) {
   }
 }
 
-void TTextTable::SpliceRows(size_t at, size_t removed, size_t inserted) {
+void TTextTable::SpliceRows(size_t at, size_t removed, std::span<const StringView> texts) {
   at = std::min(at, rows_);
   removed = std::min(removed, rows_ - at);
-  const auto first = refs_.begin() + static_cast<ptrdiff_t>(at * columns_);
-  const auto gone = first + static_cast<ptrdiff_t>(removed * columns_);
-  for (auto it = first; it != gone; ++it) garbage_ += it->length;
-  // Overwrite what can be overwritten, so that a line edited in place moves
-  // no other row.
+  const size_t inserted = texts.size() / columns_;
+  // What can fail comes first: room in the buffer for the texts, and in the
+  // row table for the new rows. Nothing after it throws, so a splice that
+  // fails leaves every row as it was.
+  size_t chars = 0;
+  for (const StringView text : texts) chars += text.size();
+  const std::vector<char16_t> old = MakeRoom(chars);
+  if (inserted > removed) {
+    const size_t more = (inserted - removed) * columns_;
+    if (refs_.capacity() - refs_.size() < more) refs_.reserve(Grown(refs_.size(), more));
+  }
+  // Rows taken out are overwritten where they can be, so that a line edited in
+  // place moves no other row.
   const size_t common = std::min(removed, inserted);
-  std::fill(first, first + static_cast<ptrdiff_t>(common * columns_), Ref{});
-  const auto rest = first + static_cast<ptrdiff_t>(common * columns_);
+  const auto rest = refs_.begin() + static_cast<ptrdiff_t>((at + common) * columns_);
   if (removed > inserted) {
+    const auto gone = refs_.begin() + static_cast<ptrdiff_t>((at + removed) * columns_);
+    for (auto it = rest; it != gone; ++it) garbage_ += it->length;
     refs_.erase(rest, gone);
-  } else if (inserted > removed) {
+  } else if (rest == refs_.end()) {
+    refs_.resize(refs_.size() + (inserted - removed) * columns_);  // a line added: cheaper than insert
+  } else {
     refs_.insert(rest, (inserted - removed) * columns_, Ref{});
   }
   rows_ = rows_ - removed + inserted;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const size_t slot = at * columns_ + i;
+    if (View(refs_[slot]) != texts[i]) Write(slot, texts[i]);
+  }
 }
 
 void TTextTable::Release() {
@@ -53,52 +72,56 @@ void TTextTable::Release() {
 }
 
 void TTextTable::Set(size_t col, size_t row, StringView text) {
-  const size_t slot = row * columns_ + col;
-  const Ref current = refs_[slot];
   // A name copied back unchanged costs nothing.
-  if (StringView(chars_.data() + current.offset, current.length) == text) return;
-  garbage_ += current.length;
+  if (Get(col, row) == text) return;
+  const std::vector<char16_t> old = MakeRoom(text.size());
+  Write(row * columns_ + col, text);
+}
+
+std::vector<char16_t> TTextTable::MakeRoom(size_t count) {
+  if (count == 0) return {};
+  // Compacting only once half the buffer may be dead keeps writes amortised
+  // linear; a list that only grows (a drop) never compacts.
+  const bool mostlyDead = chars_.size() > kSmallBuffer && garbage_ > chars_.size() / 2;
+  if (mostlyDead || chars_.size() + count > kMaxChars) return Compact(count);
+  if (chars_.capacity() - chars_.size() >= count) return {};
+  // Grown as insert would grow it, but into a fresh buffer, the old one handed
+  // back: the text in hand may have been read from it.
+  std::vector<char16_t> grown;
+  grown.reserve(std::min(kMaxChars, Grown(chars_.size(), count)));
+  grown.assign(chars_.begin(), chars_.end());
+  chars_.swap(grown);
+  return grown;
+}
+
+void TTextTable::Write(size_t slot, StringView text) {
+  garbage_ += refs_[slot].length;
   if (text.empty()) {
     refs_[slot] = Ref{};
     return;
   }
-  if (row > 0) {
+  if (slot >= columns_) {
     const Ref above = refs_[slot - columns_];
-    if (StringView(chars_.data() + above.offset, above.length) == text) {
+    if (View(above) == text) {
       refs_[slot] = above;
       return;
     }
   }
-  const uint32_t offset = Append(text);
-  refs_[slot] = Ref{offset, static_cast<uint32_t>(text.size())};
-}
-
-uint32_t TTextTable::Append(StringView text) {
-  // A text taken from this very buffer must survive the buffer growing.
-  String copy;
-  if (!chars_.empty() && text.data() >= chars_.data() && text.data() < chars_.data() + chars_.size()) {
-    copy.assign(text);
-    text = copy;
-  }
-  // Compacting only once half the buffer may be dead keeps writes amortised
-  // linear; a list that only grows (a drop) never compacts.
-  const bool mostlyDead = chars_.size() > kSmallBuffer && garbage_ > chars_.size() / 2;
-  if (mostlyDead || chars_.size() + text.size() > kMaxChars) {
-    Compact();
-    if (chars_.size() + text.size() > kMaxChars) throw EOutOfMemory();
-  }
+  // Within the room made for it the buffer does not move, also under a text
+  // read from it.
   const size_t offset = chars_.size();
   chars_.insert(chars_.end(), text.begin(), text.end());
-  return static_cast<uint32_t>(offset);
+  refs_[slot] = Ref{static_cast<uint32_t>(offset), static_cast<uint32_t>(text.size())};
 }
 
-void TTextTable::Compact() {
-  std::vector<char16_t> chars;
+std::vector<char16_t> TTextTable::Compact(size_t room) {
   size_t live = 0;
   for (size_t i = 0; i < refs_.size(); ++i) {
     if (i < columns_ || !(refs_[i] == refs_[i - columns_])) live += refs_[i].length;
   }
-  chars.reserve(live);
+  if (live + room > kMaxChars) throw EOutOfMemory();
+  std::vector<char16_t> chars;
+  chars.reserve(live + room);
   std::vector<Ref> moved(refs_.size());
   for (size_t i = 0; i < refs_.size(); ++i) {
     const Ref r = refs_[i];
@@ -110,9 +133,10 @@ void TTextTable::Compact() {
     moved[i] = Ref{static_cast<uint32_t>(chars.size()), r.length};
     chars.insert(chars.end(), chars_.begin() + r.offset, chars_.begin() + r.offset + r.length);
   }
-  chars_ = std::move(chars);
   refs_ = std::move(moved);
+  chars_.swap(chars);
   garbage_ = 0;
+  return chars;
 }
 
 void TTextTable::SetColumns(size_t columns, size_t removedColumn) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rtl/String.h"
@@ -19,14 +20,13 @@ class TTextTable {
   size_t Rows() const { return rows_; }
   // Rows below both counts keep their texts; new rows are empty.
   void SetRows(size_t rows);
-  // Takes out `removed` rows at `at` and puts `inserted` empty rows there;
-  // the rows after them keep their texts.
-  void SpliceRows(size_t at, size_t removed, size_t inserted);
+  // Takes out `removed` rows at `at` and puts rows holding `texts` there (row
+  // by row, Columns() texts to a row, in a table with columns); the rows after
+  // them keep their texts. A splice that throws (out of memory, the buffer's
+  // limit) leaves every row as it was.
+  void SpliceRows(size_t at, size_t removed, std::span<const StringView> texts);
   // Valid until the next write.
-  StringView Get(size_t col, size_t row) const {
-    const Ref r = refs_[row * columns_ + col];
-    return StringView(chars_.data() + r.offset, r.length);
-  }
+  StringView Get(size_t col, size_t row) const { return View(refs_[row * columns_ + col]); }
   void Set(size_t col, size_t row, StringView text);
   // Reshapes to another column count, keeping each column's texts.
   void SetColumns(size_t columns, size_t removedColumn = SIZE_MAX);
@@ -39,9 +39,18 @@ class TTextTable {
     uint32_t length = 0;
     bool operator==(const Ref&) const = default;
   };
-  uint32_t Append(StringView text);
-  // Copies the live texts into a fresh buffer, dropping overwritten ones.
-  void Compact();
+  StringView View(Ref r) const { return StringView(chars_.data() + r.offset, r.length); }
+  // Room in the buffer for `count` more characters, compacting it first when
+  // most of it is dead or the limit would be passed; raises EOutOfMemory, and
+  // changes no text, past the limit. Returns the buffer it replaced, if any:
+  // a text read from it stays readable while the caller keeps it.
+  [[nodiscard]] std::vector<char16_t> MakeRoom(size_t count);
+  // Writes another text into a cell, within the room made for it: nothing
+  // throws.
+  void Write(size_t slot, StringView text);
+  // Copies the live texts into a fresh buffer with room for `room` more
+  // characters, dropping overwritten ones. Returns the old buffer.
+  std::vector<char16_t> Compact(size_t room = 0);
   void Release();
 
   size_t columns_;

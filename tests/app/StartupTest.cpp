@@ -97,6 +97,7 @@ TEST_F(StartupTest, WhereNoWindowCanOpenTheUserGetsOneLineAndStatusOne) {
     const char* what;
     std::vector<EnvSetting> env;
     const char* named;  // what the line must name
+    bool onlyWithoutFramebuffer = false;
   };
   const Case cases[] = {
       {"no display at all", {{"QT_QPA_PLATFORM", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}}, "DISPLAY"},
@@ -105,9 +106,16 @@ TEST_F(StartupTest, WhereNoWindowCanOpenTheUserGetsOneLineAndStatusOne) {
        ":nonexistent"},
       {"the X platform with no display", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", nullptr}}, "display"},
       {"a platform that does not exist", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "nosuchplatform"},
+      // The framebuffer platform opens without a screen; the window cannot.
+      {"a framebuffer device that is not there", {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/nosuchfb"}}, "no screens"},
+      {"the framebuffer platform with no framebuffer", {{"QT_QPA_PLATFORM", "linuxfb"}}, "no screens",
+       true},
   };
+  // Where the machine has one, the framebuffer platform finds it on its own.
+  const bool hasFramebuffer = fs::exists("/dev/fb0") || fs::exists("/dev/graphics/fb0");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.onlyWithoutFramebuffer && hasFramebuffer) continue;
     Started s = Start(RENVELO2_EXE, dir, c.env);
     const int status = WaitExit(s.pid, std::chrono::seconds(20));
     if (status == -1) kill(s.pid, SIGKILL), WaitExit(s.pid, std::chrono::seconds(5));

@@ -24,10 +24,12 @@ TEST(TextTable, MatchesPlainStringsUnderRandomWrites) {
       // Lines broken, joined and edited in place, as the name editor does.
       const size_t at = rows ? rng() % rows : 0, removed = rng() % 4, inserted = rng() % 4;
       const size_t gone = std::min(removed, rows - at);
-      store.SpliceRows(at, removed, inserted);
+      std::vector<String> texts(inserted * 3);
+      for (String& text : texts) text = words[rng() % std::size(words)];
+      store.SpliceRows(at, removed, std::vector<StringView>(texts.begin(), texts.end()));
       const auto where = plain.begin() + static_cast<ptrdiff_t>(at * 3);
       plain.erase(where, where + static_cast<ptrdiff_t>(gone * 3));
-      plain.insert(plain.begin() + static_cast<ptrdiff_t>(at * 3), inserted * 3, String());
+      plain.insert(plain.begin() + static_cast<ptrdiff_t>(at * 3), texts.begin(), texts.end());
       rows = rows - gone + inserted;
     } else if (rows > 0) {
       const size_t slot = rng() % (rows * 3);
