@@ -14,6 +14,8 @@ namespace {
 
 String Directory(int i) { return u"/home/someone/Pictures/holiday-2024/set-" + IntToStr(i % 97) + u"/"; }
 String Name(int i) { return u"IMG_" + IntToStr(100000 + i) + u"_写真.jpg"; }
+// The most the marks of "2 編集" can cost: every name holds a line feed.
+String NameWithBreak(int i) { return u"IMG_" + IntToStr(100000 + i) + u"\n写真.jpg"; }
 
 void SelectTab(int index) {
   Application->Dispatch([index] { Form1->TabControl1->SetTabIndex(index); });
@@ -28,9 +30,9 @@ long ResidentMB() {
   return -1;
 }
 
-void SelectEditTab(benchmark::State& state, bool onScreen) {
+void SelectEditTab(benchmark::State& state, bool onScreen, String (*name)(int) = Name) {
   MakeWindow(onScreen);
-  FillRows(static_cast<int>(state.range(0)), [](int i) { return Directory(i) + Name(i); });
+  FillRows(static_cast<int>(state.range(0)), [name](int i) { return Directory(i) + name(i); });
   for (auto _ : state) {
     SelectTab(1);
     state.PauseTiming();
@@ -77,6 +79,7 @@ void BM_DropVisitClear_View(benchmark::State& state) {
 
 void BM_SelectEditTab_View(benchmark::State& state) { SelectEditTab(state, true); }
 void BM_SelectEditTab_Model(benchmark::State& state) { SelectEditTab(state, false); }
+void BM_SelectEditTab_ViewAllBreaks(benchmark::State& state) { SelectEditTab(state, true, NameWithBreak); }
 void BM_SelectFileListTab_View(benchmark::State& state) { SelectFileListTab(state, true); }
 void BM_SelectFileListTab_Model(benchmark::State& state) { SelectFileListTab(state, false); }
 
@@ -98,6 +101,7 @@ BENCHMARK(BM_Baseline_CopyNames)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Uni
 BENCHMARK(BM_SelectEditTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
 BENCHMARK(BM_SelectFileListTab_Model)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit);
 BENCHMARK(BM_SelectEditTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
+BENCHMARK(BM_SelectEditTab_ViewAllBreaks)->Arg(10'000)->Arg(100'000)->Unit(kUnit)->Iterations(3);
 BENCHMARK(BM_SelectFileListTab_View)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(3);
 BENCHMARK(BM_DropVisitClear_View)->Arg(100'000)->Arg(1'000'000)->Unit(kUnit)->Iterations(1);
 

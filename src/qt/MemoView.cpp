@@ -84,9 +84,13 @@ void MemoView::Refresh() {
   setPlainText(text);
   if (!withBreaks.empty()) {
     // Flagging is part of showing the text, not an edit the user could undo.
+    // One edit block, so that the layout hears of one change, not of each mark.
     QTextDocument& doc = *document();
     doc.setUndoRedoEnabled(false);
+    QTextCursor batch(&doc);
+    batch.beginEditBlock();
     for (const int i : withBreaks) FlagBreakMarks(doc.findBlockByNumber(i), lines.GetView(i));
+    batch.endEditBlock();
     doc.setUndoRedoEnabled(true);
   }
   settingText_ = false;
