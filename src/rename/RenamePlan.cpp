@@ -24,18 +24,16 @@ uint64_t HashOf(std::string_view path) { return std::hash<std::string_view>{}(pa
 
 bool HoldsNul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
+std::string_view WithoutTrailingSlashes(std::string_view path) {
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  return path;
+}
+
 // Length of the directory part that holds the item at path, with its final
 // "/"; a trailing "/" belongs to the item (a folder), not to the directory.
 size_t DirectoryLength(std::string_view path) {
-  size_t end = path.size();
-  while (end > 0 && path[end - 1] == '/') --end;
-  const size_t slash = path.substr(0, end).rfind('/');
+  const size_t slash = WithoutTrailingSlashes(path).rfind('/');
   return slash == std::string_view::npos ? 0 : slash + 1;
-}
-
-std::string_view WithoutTrailingSlashes(std::string_view name) {
-  while (!name.empty() && name.back() == '/') name.remove_suffix(1);
-  return name;
 }
 
 // The resolved forms of the directories of one plan, each ending in "/". A
@@ -52,7 +50,7 @@ class Directories {
     // Up from dir to the first directory known or resolvable, then down again.
     std::vector<std::string_view> below;
     const std::string* result = nullptr;
-    for (std::string_view d = dir;; d = d.substr(0, DirectoryLength(WithoutTrailingSlashes(d)))) {
+    for (std::string_view d = dir;; d = d.substr(0, DirectoryLength(d))) {
       if (const auto known = resolved_.find(d); known != resolved_.end()) {
         result = &known->second;
         break;
@@ -75,8 +73,7 @@ class Directories {
     }
     std::string form = *result;
     for (size_t k = below.size(); k-- > 0;) {
-      const std::string_view head = WithoutTrailingSlashes(below[k]);
-      const std::string_view step = head.substr(DirectoryLength(head));
+      const std::string_view step = WithoutTrailingSlashes(below[k]).substr(DirectoryLength(below[k]));
       if (step == "..") {
         form.resize(form.rfind('/', form.size() - 2) + 1);  // never above "/"
       } else if (step != ".") {
