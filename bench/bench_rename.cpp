@@ -11,6 +11,9 @@
 // the figure that holds best on a busy machine.
 // "Apart" gives every file a name of its own; "shift" gives each file the name
 // of the next, one chain through all rows that the run does from the bottom up.
+// "Spelled" gives the directory cell a "./" more, a second spelling of the same
+// directory, so that the run keeps a resolved path for every row; the plain loop
+// still gets the plain paths.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -149,7 +152,7 @@ double TimeLoop(const Paths& p) {
   return Seconds(t0, std::chrono::steady_clock::now());
 }
 
-void RenameRun(benchmark::State& state, const char* base, Layout layout) {
+void RenameRun(benchmark::State& state, const char* base, Layout layout, const char* spelling) {
   const Work work = MakeWork(layout, kFiles);
   const Files files(base, work);
   const Paths loopThere = LoopPaths(files.Dir(), work.there);
@@ -161,7 +164,7 @@ void RenameRun(benchmark::State& state, const char* base, Layout layout) {
   bool runFirst = true;
   for (auto _ : state) {
     // Not timed: the grid gets the rows of the way the run takes.
-    FillGrid(files.Dir(), runFirst ? work.there : work.back);
+    FillGrid(files.Dir() + spelling, runFirst ? work.there : work.back);
     double thisRun = 0, thisLoop = 0;
     if (runFirst) {
       thisRun = TimeRun();
@@ -223,19 +226,23 @@ void Planning(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart)
+BENCHMARK_CAPTURE(RenameRun, tmpfs_apart, "/dev/shm", Layout::Apart, "")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift)
+BENCHMARK_CAPTURE(RenameRun, tmpfs_shift, "/dev/shm", Layout::Shift, "")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart)
+BENCHMARK_CAPTURE(RenameRun, tmpfs_shift_spelled, "/dev/shm", Layout::Shift, "./")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(RenameRun, disk_apart, "/var/tmp", Layout::Apart, "")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(8);
-BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift)
+BENCHMARK_CAPTURE(RenameRun, disk_shift, "/var/tmp", Layout::Shift, "")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(8);

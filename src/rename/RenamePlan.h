@@ -7,8 +7,8 @@
 #include <vector>
 
 // The (old path, new path) rows of one run, in list order, as the bytes the file
-// system sees. Paths are told apart by these bytes alone, nothing normalised:
-// two spellings are one path only where the file system says so.
+// system sees. Every rename is made with these bytes as they are spelled; only the
+// plan looks through the spelling to tell which paths name the same item.
 class RenameRows {
  public:
   void Add(std::string_view oldPath, std::string_view newPath);
@@ -46,10 +46,20 @@ struct RenameAction {
 
 // Looks at all rows before the first rename, so that no rename ever has to
 // take the place of an item, yet names shifted or swapped between rows work:
+//  - Paths are told apart by the item they name, not by their bytes: a path's
+//    directory part (all before its last name; trailing "/"s belong to the name)
+//    is taken as realpath(3) has it, "." and ".." steps, repeated "/" and
+//    symlinked directories resolved the way the kernel resolves them; where a
+//    directory does not exist, the part that does is resolved and the rest read
+//    as written, "." and ".." lexically. The last name itself is never resolved:
+//    rename moves a symlink, not what it points to. Each distinct directory is
+//    resolved once per plan, and only a path whose resolved form differs from
+//    its bytes keeps a copy of that form.
 //  - Each item moves at most once and each new path takes at most one item: the
 //    upper row wins. A lower row naming an old path or a new path that an upper
-//    moving row already named is refused, and so are rows whose two paths are
-//    equal (nothing to do) and paths holding a NUL.
+//    moving row already named is refused, and so are rows whose two paths name
+//    the same item (nothing to do), paths holding a NUL and paths whose last
+//    name is empty, "." or "..", which rename refuses anyway.
 //  - A row whose new path is the old path of another row waits until that row
 //    has moved, then goes at once. Rows that wait for nothing keep list order.
 //  - Rows that wait for each other in a ring go when the scan reaches the
@@ -58,7 +68,8 @@ struct RenameAction {
 //    last. A ring that cannot complete is undone, each item back at its old
 //    path; an item whose old path has been taken meanwhile keeps the temporary
 //    name. An item already gone leaves its name free, in a ring as in a chain.
-// Time and memory are linear in the rows.
+// Time and memory are linear in the rows; resolving costs a few system calls
+// per distinct directory.
 class RenamePlan {
  public:
   explicit RenamePlan(const RenameRows& rows);
@@ -71,18 +82,26 @@ class RenamePlan {
   void Perform();
 
  private:
-  // Open addressing over row numbers; the key of a row is one of its paths.
+  // Open addressing over row numbers; the key of a row is one of its paths,
+  // resolved: its bytes, or the resolved form kept for the few that differ.
   class PathTable {
    public:
     PathTable(const RenameRows& rows, bool newSide, size_t rowCount);
-    // The slot holding path, or the free slot where it would go.
-    size_t Probe(std::string_view path, uint64_t hash) const;
+    // The slot holding key, or the free slot where it would go.
+    size_t Probe(std::string_view key, uint64_t hash) const;
     uint32_t RowAt(size_t slot) const { return slots_[slot].row; }
     void Put(size_t slot, uint32_t row, uint64_t hash) { slots_[slot] = {row, static_cast<uint32_t>(hash)}; }
-    uint32_t Find(std::string_view path, uint64_t hash) const { return RowAt(Probe(path, hash)); }
+    uint32_t Find(std::string_view key, uint64_t hash) const { return RowAt(Probe(key, hash)); }
     void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
+    // Keeps key for a row whose path it is not; rows in ascending order.
+    void KeepKey(uint32_t row, std::string_view key);
+    std::string_view Key(uint32_t row) const {
+      if (!keyedBits_.empty() && (keyedBits_[row / 64] >> (row % 64) & 1)) return KeptKey(row);
+      return newSide_ ? rows_.New(row) : rows_.Old(row);
+    }
 
    private:
+    std::string_view KeptKey(uint32_t row) const;
     size_t Home(uint64_t hash) const { return (hash ^ (hash >> 32)) & mask_; }
     struct Slot {
       uint32_t row;
@@ -92,16 +111,25 @@ class RenamePlan {
     bool newSide_;
     size_t mask_;
     std::vector<Slot> slots_;
+    // Once a row keeps a key: a bit for each row that does, the count of such
+    // rows before each run of 64, and their keys in row order.
+    std::vector<uint64_t> keyedBits_;
+    std::vector<uint32_t> keyedBefore_;
+    size_t counted_ = 0;           // runs of 64 whose count is in keyedBefore_
+    std::vector<size_t> keyEnds_;  // where each key ends in keyBytes_
+    std::string keyBytes_;
   };
 
   void PerformRing(size_t park, size_t unpark, std::vector<uint8_t>& moved);
   bool ParkAside(uint32_t row);
-  bool Listed(std::string_view path) const;
+  bool Listed(std::string_view key) const;
 
   const RenameRows& rows_;
   PathTable sources_;  // moving rows by old path
   PathTable targets_;  // moving rows by new path
   std::vector<RenameAction> actions_;
-  std::string temp_;  // the parked item's path, room made before the first rename
+  // The parked item's path, as spelled and as its key; room made before the first rename.
+  std::string temp_;
+  std::string tempKey_;
   unsigned tempSerial_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "support/TempTree.h"
@@ -77,6 +78,98 @@ TEST(RenameStep, AnItemGoneFromARingLeavesItsNameFree) {
     before.erase(c.gone);
     tree.Make(before);
     RunRows({{tree.Path("a"), tree.Path("b")}, {tree.Path("b"), tree.Path("c")}, {tree.Path("c"), tree.Path("a")}});
+    EXPECT_EQ(tree.Snapshot(), c.after);
+  }
+}
+
+// Two spellings of one path name one item: the plan sees the tie, so no item
+// moves twice in a run, while each rename still goes to the kernel as spelled.
+// "l" is a symlink to the directory "d", "e" one to "d/s".
+TEST(RenameStep, AnItemMovesAtMostOnceHoweverItsPathIsSpelled) {
+  const Entries abd = {{"d/", ""}, {"d/a", "A"}, {"d/b", "B"}, {"d/s/", ""}, {"l", "?"}, {"e", "?"}};
+  const Entries ad = {{"d/", ""}, {"d/a", "A"}, {"d/s/", ""}, {"l", "?"}, {"e", "?"}};
+  const auto with = [](Entries entries, const Entries& changes) {
+    for (const auto& [name, content] : changes) {
+      if (content == "-") {
+        entries.erase(name);
+      } else {
+        entries[name] = content;
+      }
+    }
+    return entries;
+  };
+  const struct {
+    const char* what;
+    Entries before;
+    std::vector<std::pair<std::string, std::string>> rows;  // below the temporary directory
+    Entries after;
+  } cases[] = {
+      // The first row's new path is the second row's old path, spelled another way:
+      // the second row goes first and finds nothing, then the first moves.
+      {"\"./\" in a new name", ad, {{"d/a", "d/./b"}, {"d/b", "d/c"}}, with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"\"../\" in a new name", ad, {{"d/a", "d/../d/b"}, {"d/b", "d/c"}}, with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"\"//\" in a new name", ad, {{"d/a", "d//b"}, {"d/b", "d/c"}}, with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"a directory cell with \"//\"", ad, {{"d/a", "d/b"}, {"d//b", "d//c"}}, with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"a directory cell with \"/./\"",
+       ad,
+       {{"d/a", "d/b"}, {"d/./b", "d/./c"}},
+       with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"a directory cell through a symlink",
+       ad,
+       {{"d/a", "d/b"}, {"l/b", "l/c"}},
+       with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"\"..\" after a symlink goes up from where the link points",
+       ad,
+       {{"d/a", "e/../b"}, {"d/b", "d/c"}},
+       with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"\"/./\" higher up", ad, {{"d/a", "d/b"}, {"./d/b", "d/c"}}, with(ad, {{"d/a", "-"}, {"d/b", "A"}})},
+      {"a trailing \"/\" names the same folder",
+       ad,
+       {{"d/s", "d/t/"}, {"d/t", "d/u"}},
+       with(ad, {{"d/s/", "-"}, {"d/t/", ""}})},
+      {"an item named twice: the upper row wins",
+       ad,
+       {{"d//a", "d/x"}, {"l/a", "d/y"}},
+       with(ad, {{"d/a", "-"}, {"d/x", "A"}})},
+      {"a new path named twice: the upper row wins",
+       abd,
+       {{"d/a", "d/./t"}, {"d/b", "l/t"}},
+       with(abd, {{"d/a", "-"}, {"d/t", "A"}})},
+      {"a row between two spellings of one path has nothing to do and claims nothing",
+       ad,
+       {{"d/a", "l/./a"}, {"d/a", "d/x"}},
+       with(ad, {{"d/a", "-"}, {"d/x", "A"}})},
+      // Rows that wait for each other, each link spelled another way, still go round.
+      {"a swap", abd, {{"d/a", "d/./b"}, {"l/b", "d//a"}}, with(abd, {{"d/a", "B"}, {"d/b", "A"}})},
+      {"a ring of three",
+       with(abd, {{"d/c", "C"}}),
+       {{"l/a", "d/b"}, {"d/./b", "e/../c"}, {"d//c", "l/a"}},
+       with(abd, {{"d/a", "C"}, {"d/b", "A"}, {"d/c", "B"}})},
+      {"a shift", abd, {{"l/a", "d/./b"}, {"d//b", "l/c"}}, with(abd, {{"d/a", "-"}, {"d/b", "A"}, {"d/c", "B"}})},
+      // The kernel still sees each path as spelled.
+      {"a new path through a missing directory is refused", ad, {{"d/a", "d/nosuch/../b"}}, ad},
+      {"an old path through a missing directory is refused", ad, {{"d/nosuch/../a", "d/b"}}, ad},
+      {"\".\" or \"..\" as the last step is refused",
+       ad,
+       {{"d/s/.", "d/t"}, {"d/s/..", "d/t"}, {"d/a", "d/s/."}, {"d/a", "d/s/.."}},
+       ad},
+      {"a symlink's own name is moved, not what it points to",
+       ad,
+       {{"l", "m"}, {"d/a", "d/b"}},
+       {{"d/", ""}, {"d/b", "A"}, {"d/s/", ""}, {"m", "?"}, {"e", "?"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree tree;
+    Entries files;
+    for (const auto& [name, content] : c.before)
+      if (content != "?") files[name] = content;
+    tree.Make(files);
+    std::filesystem::create_directory_symlink("d", tree.Path("l"));
+    std::filesystem::create_directory_symlink("d/s", tree.Path("e"));
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [from, to] : c.rows) rows.emplace_back(tree.Path(from), tree.Path(to));
+    RunRows(rows);
     EXPECT_EQ(tree.Snapshot(), c.after);
   }
 }
