@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <random>
+#include <span>
 
 #include "QtWindowFixture.h"
 #include "qt/QtText.h"
@@ -19,6 +20,27 @@ std::vector<String> Paths(const std::vector<String>& names) {
 }
 
 QString Block(QPlainTextEdit& memo, int i) { return memo.document()->findBlockByNumber(i).text(); }
+
+// One random edit of every kind the editor knows: an undo, a redo, or a piece
+// typed over a stretch of up to 11 characters (breaking and joining lines,
+// deleting across them).
+void RandomEdit(QPlainTextEdit& memo, std::mt19937& rng, std::span<const QString> pieces) {
+  QTextDocument& doc = *memo.document();
+  const int size = doc.characterCount() - 1;
+  QTextCursor cursor(&doc);
+  switch (rng() % 5) {
+    case 0:
+      memo.undo();
+      break;
+    case 1:
+      memo.redo();
+      break;
+    default:
+      cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(size + 1)));
+      cursor.setPosition(std::min(size, cursor.position() + static_cast<int>(rng() % 12)), QTextCursor::KeepAnchor);
+      cursor.insertText(pieces[rng() % pieces.size()]);
+  }
+}
 
 // Names that hold characters the editor would break a line at, in a short
 // list and in a long one, left alone or with another line edited: each stays
@@ -180,21 +202,8 @@ TEST_F(MemoViewTest, TheModelFollowsEveryEditLineForLine) {
   const QString pieces[] = {QStringLiteral("x"), QStringLiteral("\n"), QStringLiteral("ab\ncd"), QStringLiteral("名\n\n"),
                             QString()};
   for (int step = 0; step < 400; ++step) {
-    QTextDocument& doc = *Memo().document();
-    const int size = doc.characterCount() - 1;
-    QTextCursor cursor(&doc);
-    switch (rng() % 5) {
-      case 0:
-        Memo().undo();
-        break;
-      case 1:
-        Memo().redo();
-        break;
-      default:
-        cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(size + 1)));
-        cursor.setPosition(std::min(size, cursor.position() + static_cast<int>(rng() % 12)), QTextCursor::KeepAnchor);
-        cursor.insertText(pieces[rng() % std::size(pieces)]);
-    }
+    RandomEdit(Memo(), rng, pieces);
+    const QTextDocument& doc = *Memo().document();
     const TMemoLines& lines = form->Memo2->Lines();
     ASSERT_EQ(std::max(lines.Count(), 1), doc.blockCount()) << "step " << step;
     for (int i = 0; i < lines.Count(); ++i) ASSERT_EQ(ToQString(lines.GetView(i)), Block(Memo(), i)) << step << " " << i;
@@ -214,24 +223,8 @@ TEST_F(MemoViewTest, UndoingEveryEditGivesEveryNameBack) {
   ClickTab(1);
   std::mt19937 rng(5);
   const QString pieces[] = {QStringLiteral("x"), QStringLiteral("\n"), QStringLiteral("ab\ncd"), QString()};
-  QTextDocument& doc = *Memo().document();
-  for (int step = 0; step < 300; ++step) {
-    const int size = doc.characterCount() - 1;
-    QTextCursor cursor(&doc);
-    switch (rng() % 6) {
-      case 0:
-        Memo().undo();
-        break;
-      case 1:
-        Memo().redo();
-        break;
-      default:
-        cursor.setPosition(static_cast<int>(rng() % static_cast<unsigned>(size + 1)));
-        cursor.setPosition(std::min(size, cursor.position() + static_cast<int>(rng() % 8)), QTextCursor::KeepAnchor);
-        cursor.insertText(pieces[rng() % std::size(pieces)]);
-    }
-  }
-  while (doc.isUndoAvailable()) Memo().undo();
+  for (int step = 0; step < 300; ++step) RandomEdit(Memo(), rng, pieces);
+  while (Memo().document()->isUndoAvailable()) Memo().undo();
   EXPECT_EQ(form->Memo2->Lines().Items(), names);
   ClickTab(0);
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(form->StringGrid1->Cells(2, static_cast<int>(i)), names[i]) << i;
